@@ -1,0 +1,332 @@
+// linkedListType.h: the node record and the abstract base of the singly linked lists.
+//
+// A list owns a chain of heap nodes, one per element, and keeps its length and both ends so
+// that length(), front(), back() and appending are constant time. The concrete lists
+// (orderedLinkedList, unorderedLinkedList) decide only where a new element goes; everything
+// else, including the search and deletion walks they share, lives here.
+#ifndef LINKEDLISTS_LINKEDLISTTYPE_H
+#define LINKEDLISTS_LINKEDLISTTYPE_H
+
+#include <iostream>
+#include <memory>
+
+// The operations return by value as `const bool`, `const int` and `const void`; that form is part
+// of the published interface, and compilers flag it as having no effect. Keep that note out of the
+// builds of the programs that include these headers.
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wignored-qualifiers"
+#endif
+
+// One node of a chain: the element and the next node (null in the final node).
+template <class myType>
+struct nodeType {
+    myType info;
+    nodeType<myType>* link;
+};
+
+template <class myType>
+class linkedListType {
+public:
+    // An empty list. O(1), never throws.
+    linkedListType() = default;
+
+    // A list of copies of `list`'s elements, in its order, in nodes of its own. O(n).
+    // If an allocation or an element copy throws, the nodes made so far are released and the
+    // exception propagates.
+    linkedListType(linkedListType<myType>& list);
+
+    // Releases every node. O(n).
+    virtual ~linkedListType();
+
+    // Releases every node and leaves the list empty. O(n), never throws.
+    void initializeList();
+
+    // True when the list holds no element. O(1), never throws.
+    const bool isEmptyList();
+
+    // Writes every element, first to last, each followed by one blank, to std::cout; no line end.
+    // O(n); makes no copy and no allocation.
+    const void print();
+
+    // Writes every element, last to first, each followed by one blank, to std::cout; no line end.
+    // O(n) time and O(1) extra memory; makes no copy and no allocation.
+    const void reversePrint();
+
+    // The number of elements. O(1), never throws.
+    const int length();
+
+    // The same as initializeList(): releases every node and leaves the list empty. O(n), never throws.
+    void destroyList();
+
+    // A copy of the first element, or a value-initialised myType when the list is empty. O(1);
+    // if the copy throws, the list is unchanged.
+    const myType front();
+
+    // A copy of the final element, or a value-initialised myType when the list is empty. O(1);
+    // if the copy throws, the list is unchanged.
+    const myType back();
+
+    // The first node of the chain, null when the list is empty. O(1), never throws.
+    nodeType<myType>* firstPtr();
+
+    // Replaces the contents with copies of `otherList`'s elements, in its order. O(n + m).
+    // Strong guarantee: if an allocation or an element copy throws, the list is unchanged.
+    // Copying a list into itself does nothing.
+    void copyList(const linkedListType<myType>& otherList);
+
+    // Writes the chain that starts at `head`, last to first, each element followed by one blank.
+    // O(n) time and O(1) extra memory: the chain is turned around for the walk and restored
+    // before the call returns, also when writing an element throws.
+    const void recursiveReversePrint(nodeType<myType>* head);
+
+    // True when some element == val. O(n).
+    virtual const bool search(const myType& val) = 0;
+
+    // Adds a copy of val where the concrete list places new elements.
+    virtual void insert(const myType& val) = 0;
+
+    // Adds a copy of val; the concrete list says where.
+    virtual void insertLast(const myType& val) = 0;
+
+    // Removes the first element == val, or writes why it cannot.
+    virtual void deleteNode(const myType& val) = 0;
+
+protected:
+    // Assignment copies deeply (see copyList), with the strong guarantee. It is protected so that
+    // a list cannot be assigned through a reference to the base from a list of the other kind;
+    // the concrete lists' own assignment is public.
+    linkedListType& operator=(const linkedListType<myType>& otherList);
+
+    // Shared steps of the concrete lists.
+
+    // A detached node holding a copy of val. If the copy throws, the node is released.
+    static nodeType<myType>* newNode(const myType& val);
+
+    // Links `node` after `prev`, or at the head when `prev` is null, keeping last and count right.
+    void linkAfter(nodeType<myType>* prev, nodeType<myType>* node) noexcept;
+
+    // Unlinks and releases the node after `prev`, or the first node when `prev` is null.
+    void unlinkAfter(nodeType<myType>* prev) noexcept;
+
+    // The first node whose element == val (null when there is none) and the node before it.
+    struct position {
+        nodeType<myType>* prev;
+        nodeType<myType>* node;
+    };
+    position findEqual(const myType& val);
+
+    // The search of both concrete lists: a walk from first that stops at the first match.
+    const bool searchEqual(const myType& val);
+
+    // The deletion of both concrete lists: removes the first element == val, or writes one of
+    // the two messages and leaves the list as it was.
+    void deleteFirstEqual(const myType& val);
+
+    int count = 0;
+    nodeType<myType>* first = nullptr;
+    nodeType<myType>* last = nullptr;
+
+private:
+    static void releaseChain(nodeType<myType>* head) noexcept;
+    static nodeType<myType>* reverseChain(nodeType<myType>* head) noexcept;
+};
+
+template <class myType>
+linkedListType<myType>::linkedListType(linkedListType<myType>& list) {
+    copyList(list);
+}
+
+template <class myType>
+linkedListType<myType>::~linkedListType() {
+    releaseChain(first);
+}
+
+template <class myType>
+linkedListType<myType>& linkedListType<myType>::operator=(const linkedListType<myType>& otherList) {
+    copyList(otherList);
+    return *this;
+}
+
+template <class myType>
+void linkedListType<myType>::initializeList() {
+    releaseChain(first);
+    first = nullptr;
+    last = nullptr;
+    count = 0;
+}
+
+template <class myType>
+void linkedListType<myType>::destroyList() {
+    initializeList();
+}
+
+template <class myType>
+const bool linkedListType<myType>::isEmptyList() {
+    return first == nullptr;
+}
+
+template <class myType>
+const int linkedListType<myType>::length() {
+    return count;
+}
+
+template <class myType>
+const myType linkedListType<myType>::front() {
+    return first == nullptr ? myType() : first->info;
+}
+
+template <class myType>
+const myType linkedListType<myType>::back() {
+    // Emptiness is read from first, as in front(); last is null exactly when first is.
+    return first == nullptr ? myType() : last->info;
+}
+
+template <class myType>
+nodeType<myType>* linkedListType<myType>::firstPtr() {
+    return first;
+}
+
+template <class myType>
+const void linkedListType<myType>::print() {
+    for (const nodeType<myType>* node = first; node != nullptr; node = node->link) {
+        std::cout << node->info << ' ';
+    }
+}
+
+template <class myType>
+const void linkedListType<myType>::reversePrint() {
+    recursiveReversePrint(first);
+}
+
+template <class myType>
+const void linkedListType<myType>::recursiveReversePrint(nodeType<myType>* head) {
+    // One call level per node would exhaust the stack on a long list; turning the chain around
+    // gives the same output with constant memory. A node before `head` still points at `head`,
+    // which is the tail of the turned chain and the head again once it is restored.
+    nodeType<myType>* const reversed = reverseChain(head);
+    try {
+        for (const nodeType<myType>* node = reversed; node != nullptr; node = node->link) {
+            std::cout << node->info << ' ';
+        }
+    } catch (...) {
+        reverseChain(reversed);
+        throw;
+    }
+    reverseChain(reversed);
+}
+
+template <class myType>
+void linkedListType<myType>::copyList(const linkedListType<myType>& otherList) {
+    if (this == &otherList) {
+        return;
+    }
+    // Build the copy in the list's own fields with the chain set aside, so that the appends are
+    // the same steps as everywhere else; on failure the copy goes and the old chain comes back.
+    nodeType<myType>* const oldFirst = first;
+    nodeType<myType>* const oldLast = last;
+    const int oldCount = count;
+    first = nullptr;
+    last = nullptr;
+    count = 0;
+    try {
+        for (const nodeType<myType>* node = otherList.first; node != nullptr; node = node->link) {
+            linkAfter(last, newNode(node->info));
+        }
+    } catch (...) {
+        releaseChain(first);
+        first = oldFirst;
+        last = oldLast;
+        count = oldCount;
+        throw;
+    }
+    releaseChain(oldFirst);
+}
+
+template <class myType>
+nodeType<myType>* linkedListType<myType>::newNode(const myType& val) {
+    // Value-initialised first (info is myType(), link is null), then given its element.
+    std::unique_ptr<nodeType<myType>> node(new nodeType<myType>());
+    node->info = val;
+    return node.release();
+}
+
+template <class myType>
+void linkedListType<myType>::linkAfter(nodeType<myType>* prev, nodeType<myType>* node) noexcept {
+    nodeType<myType>*& slot = prev == nullptr ? first : prev->link;
+    node->link = slot;
+    slot = node;
+    if (node->link == nullptr) {
+        last = node;
+    }
+    ++count;
+}
+
+template <class myType>
+void linkedListType<myType>::unlinkAfter(nodeType<myType>* prev) noexcept {
+    nodeType<myType>*& slot = prev == nullptr ? first : prev->link;
+    nodeType<myType>* const node = slot;
+    slot = node->link;
+    if (node == last) {
+        last = prev;
+    }
+    --count;
+    delete node;
+}
+
+template <class myType>
+typename linkedListType<myType>::position linkedListType<myType>::findEqual(const myType& val) {
+    nodeType<myType>* prev = nullptr;
+    nodeType<myType>* node = first;
+    while (node != nullptr && !(node->info == val)) {
+        prev = node;
+        node = node->link;
+    }
+    return {prev, node};
+}
+
+template <class myType>
+const bool linkedListType<myType>::searchEqual(const myType& val) {
+    return findEqual(val).node != nullptr;
+}
+
+template <class myType>
+void linkedListType<myType>::deleteFirstEqual(const myType& val) {
+    if (first == nullptr) {
+        std::cout << "Cannot delete from an empty list.\n";
+        return;
+    }
+    const position found = findEqual(val);
+    if (found.node == nullptr) {
+        std::cout << "The item to be deleted is not in the list.\n";
+        return;
+    }
+    unlinkAfter(found.prev);
+}
+
+template <class myType>
+void linkedListType<myType>::releaseChain(nodeType<myType>* head) noexcept {
+    while (head != nullptr) {
+        nodeType<myType>* const next = head->link;
+        delete head;
+        head = next;
+    }
+}
+
+template <class myType>
+nodeType<myType>* linkedListType<myType>::reverseChain(nodeType<myType>* head) noexcept {
+    nodeType<myType>* reversed = nullptr;
+    while (head != nullptr) {
+        nodeType<myType>* const next = head->link;
+        head->link = reversed;
+        reversed = head;
+        head = next;
+    }
+    return reversed;
+}
+
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
+
+#endif  // LINKEDLISTS_LINKEDLISTTYPE_H

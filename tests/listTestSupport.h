@@ -1,0 +1,191 @@
+// Helpers shared by the list tests: capturing std::cout, reading a list's chain, element types
+// that count their instances or throw on copy, and the order each kind of list keeps.
+#ifndef LINKEDLISTS_TESTS_LISTTESTSUPPORT_H
+#define LINKEDLISTS_TESTS_LISTTESTSUPPORT_H
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iostream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "orderedLinkedList.h"
+#include "unorderedLinkedList.h"
+
+namespace listtest {
+
+// Redirects std::cout into a string for as long as it lives.
+class coutCapture {
+public:
+    coutCapture() : saved_(std::cout.rdbuf(buffer_.rdbuf())) {}
+    ~coutCapture() { std::cout.rdbuf(saved_); }
+    coutCapture(const coutCapture&) = delete;
+    coutCapture& operator=(const coutCapture&) = delete;
+
+    std::string text() const { return buffer_.str(); }
+
+private:
+    std::ostringstream buffer_;
+    std::streambuf* saved_;
+};
+
+// What running `action` writes to std::cout.
+template <class Action>
+std::string written(Action action) {
+    coutCapture capture;
+    action();
+    return capture.text();
+}
+
+// The elements of a list, read by walking its chain from firstPtr().
+template <class List>
+auto elementsOf(List& list) {
+    std::vector<std::decay_t<decltype(list.firstPtr()->info)>> result;
+    for (auto* node = list.firstPtr(); node != nullptr; node = node->link) {
+        result.push_back(node->info);
+    }
+    return result;
+}
+
+// Checks what every operation must leave behind: the chain holds length() nodes, emptiness
+// agrees with it, and front() and back() are the two ends of the chain.
+template <class List>
+void expectConsistent(List& list) {
+    const auto elements = elementsOf(list);
+    EXPECT_EQ(static_cast<int>(elements.size()), list.length());
+    EXPECT_EQ(elements.empty(), list.isEmptyList());
+    EXPECT_EQ(elements.empty(), list.firstPtr() == nullptr);
+    if (!elements.empty()) {
+        EXPECT_EQ(elements.front(), list.front());
+        EXPECT_EQ(elements.back(), list.back());
+    }
+}
+
+// The same list template over another element type: rebind<orderedLinkedList<int>, double>.
+template <class List, class T>
+struct rebindList;
+template <template <class> class List, class U, class T>
+struct rebindList<List<U>, T> {
+    using type = List<T>;
+};
+template <class List, class T>
+using rebind = typename rebindList<List, T>::type;
+
+// The order a list of the given kind keeps, as a model: the sorted list puts a new element before
+// the first one that is not less than it, the insertion-order list appends.
+template <class T>
+void modelInsert(orderedLinkedList<T>*, std::vector<T>& model, const T& val) {
+    model.insert(std::lower_bound(model.begin(), model.end(), val), val);
+}
+template <class T>
+void modelInsert(unorderedLinkedList<T>*, std::vector<T>& model, const T& val) {
+    model.push_back(val);
+}
+template <class List, class T>
+std::vector<T> expectedOrder(const std::vector<T>& inserted) {
+    std::vector<T> model;
+    for (const T& val : inserted) {
+        modelInsert(static_cast<List*>(nullptr), model, val);
+    }
+    return model;
+}
+
+template <class List, class T>
+void insertAll(List& list, const std::vector<T>& values) {
+    for (const T& val : values) {
+        list.insert(val);
+    }
+}
+
+// An element that counts how many of it are alive, to catch leaks and double destruction.
+struct counted {
+    static inline int live = 0;
+    int value = 0;
+
+    counted() { ++live; }
+    counted(int v) : value(v) { ++live; }  // NOLINT(google-explicit-constructor): lists of literals
+    counted(const counted& other) : value(other.value) { ++live; }
+    counted& operator=(const counted&) = default;
+    ~counted() {
+        --live;
+        EXPECT_GE(live, 0) << "an element was destroyed twice";
+    }
+
+    friend bool operator==(const counted& a, const counted& b) { return a.value == b.value; }
+    friend bool operator<(const counted& a, const counted& b) { return a.value < b.value; }
+    friend bool operator>=(const counted& a, const counted& b) { return a.value >= b.value; }
+    friend std::ostream& operator<<(std::ostream& out, const counted& c) { return out << c.value; }
+};
+
+// An element whose copy (construction or assignment) throws once a countdown runs out; it counts
+// its instances too, so that a test sees both the failure and whether anything leaked.
+struct copyBomb {
+    static inline int live = 0;
+    static inline int copiesLeft = -1;  // negative: never throw
+
+    int value = 0;
+
+    copyBomb() { ++live; }
+    copyBomb(int v) : value(v) { ++live; }  // NOLINT(google-explicit-constructor): lists of literals
+    copyBomb(const copyBomb& other) : value(other.value) {
+        tick();
+        ++live;
+    }
+    copyBomb& operator=(const copyBomb& other) {
+        tick();
+        value = other.value;
+        return *this;
+    }
+    ~copyBomb() { --live; }
+
+    static void tick() {
+        if (copiesLeft == 0) {
+            throw std::runtime_error("element copy failed");
+        }
+        if (copiesLeft > 0) {
+            --copiesLeft;
+        }
+    }
+
+    friend bool operator==(const copyBomb& a, const copyBomb& b) { return a.value == b.value; }
+    friend bool operator<(const copyBomb& a, const copyBomb& b) { return a.value < b.value; }
+    friend bool operator>=(const copyBomb& a, const copyBomb& b) { return a.value >= b.value; }
+    friend std::ostream& operator<<(std::ostream& out, const copyBomb& c) { return out << c.value; }
+};
+
+// Arms copyBomb for one scope: the copy after `copies` more succeed throws.
+class copyBombArmed {
+public:
+    explicit copyBombArmed(int copies) { copyBomb::copiesLeft = copies; }
+    ~copyBombArmed() { copyBomb::copiesLeft = -1; }
+    copyBombArmed(const copyBombArmed&) = delete;
+    copyBombArmed& operator=(const copyBombArmed&) = delete;
+};
+
+// An element ordered and compared by key alone, with a tag that tells equal elements apart.
+struct tagged {
+    int key = 0;
+    char tag = ' ';
+
+    friend bool operator==(const tagged& a, const tagged& b) { return a.key == b.key; }
+    friend bool operator<(const tagged& a, const tagged& b) { return a.key < b.key; }
+    friend bool operator>=(const tagged& a, const tagged& b) { return a.key >= b.key; }
+    friend std::ostream& operator<<(std::ostream& out, const tagged& t) { return out << t.key << t.tag; }
+};
+
+using bothLists = ::testing::Types<orderedLinkedList<int>, unorderedLinkedList<int>>;
+
+// Names typed-test instances after the list kind rather than a number.
+struct listKindName {
+    template <class List>
+    static std::string GetName(int) {
+        return std::is_same_v<List, orderedLinkedList<int>> ? "ordered" : "unordered";
+    }
+};
+
+}  // namespace listtest
+
+#endif  // LINKEDLISTS_TESTS_LISTTESTSUPPORT_H
