@@ -47,12 +47,13 @@ TEST(orderedList, theLaterOfEqualElementsStandsFirstAndIsTheOneDeleted) {
     orderedLinkedList<tagged> list;
     list.insert({1, 'a'});
     list.insert({2, 'x'});
-    list.insert({1, 'b'});
-    list.insertLast({1, 'c'});
-    EXPECT_EQ(written([&] { list.print(); }), "1c 1b 1a 2x ");
+    list.insert({1, 'b'});  // placed by the head test
+    list.insert({0, 'z'});
+    list.insertLast({1, 'c'});  // placed by the walk
+    EXPECT_EQ(written([&] { list.print(); }), "0z 1c 1b 1a 2x ");
     list.deleteNode({1, '?'});
-    EXPECT_EQ(written([&] { list.print(); }), "1b 1a 2x ");
-    EXPECT_EQ(list.length(), 3);
+    EXPECT_EQ(written([&] { list.print(); }), "0z 1b 1a 2x ");
+    EXPECT_EQ(list.length(), 4);
 }
 
 TEST(orderedList, textsSortInByteOrder) {
