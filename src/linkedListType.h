@@ -7,8 +7,11 @@
 #ifndef LINKEDLISTS_LINKEDLISTTYPE_H
 #define LINKEDLISTS_LINKEDLISTTYPE_H
 
+#include <cstddef>
 #include <iostream>
+#include <iterator>
 #include <memory>
+#include <utility>
 
 // The operations return by value as `const bool`, `const int` and `const void`; that form is part
 // of the published interface, and compilers flag it as having no effect. Keep that note out of the
@@ -21,13 +24,20 @@
 // One node of a chain: the element and the next node (null in the final node).
 template <class myType>
 struct nodeType {
-    myType info;
-    nodeType<myType>* link;
+    myType info{};
+    nodeType<myType>* link = nullptr;
 };
 
 template <class myType>
 class linkedListType {
 public:
+    class const_iterator;
+    using value_type = myType;
+    using const_reference = const myType&;
+    using difference_type = std::ptrdiff_t;
+    // Elements are reached as constant only, so that no iterator can break a sorted list's order.
+    using iterator = const_iterator;
+
     // An empty list. O(1), never throws.
     linkedListType() = default;
 
@@ -35,6 +45,9 @@ public:
     // If an allocation or an element copy throws, the nodes made so far are released and the
     // exception propagates.
     linkedListType(linkedListType<myType>& list);
+
+    // Takes over `list`'s chain; `list` is left empty and usable. O(1), never throws.
+    linkedListType(linkedListType<myType>&& list) noexcept;
 
     // Releases every node. O(n).
     virtual ~linkedListType();
@@ -92,11 +105,24 @@ public:
     // Removes the first element == val, or writes why it cannot.
     virtual void deleteNode(const myType& val) = 0;
 
+    // Forward iterators over the elements, first to last, as constant. O(1), never throw.
+    // An iterator stays valid until its element is deleted or the list is cleared or destroyed.
+    [[nodiscard]] const_iterator begin() const noexcept { return const_iterator(first); }
+    [[nodiscard]] const_iterator end() const noexcept { return const_iterator(nullptr); }
+    [[nodiscard]] const_iterator cbegin() const noexcept { return begin(); }
+    [[nodiscard]] const_iterator cend() const noexcept { return end(); }
+
 protected:
-    // Assignment copies deeply (see copyList), with the strong guarantee. It is protected so that
-    // a list cannot be assigned through a reference to the base from a list of the other kind;
-    // the concrete lists' own assignment is public.
+    // Copy assignment copies deeply (see copyList), with the strong guarantee; move assignment
+    // releases the old chain, takes over the other's and leaves the other empty, and never throws.
+    // Both are protected so that a list cannot be assigned through a reference to the base from a
+    // list of the other kind; the concrete lists' own assignments are public.
     linkedListType& operator=(const linkedListType<myType>& otherList);
+    linkedListType& operator=(linkedListType<myType>&& otherList) noexcept;
+
+    // Exchanges the chains of two lists. The concrete lists offer it as swap() for lists of
+    // their own kind only, since a sorted list must not receive an insertion-order chain.
+    void swapContents(linkedListType<myType>& otherList) noexcept;
 
     // Shared steps of the concrete lists.
 
@@ -133,8 +159,47 @@ private:
 };
 
 template <class myType>
+class linkedListType<myType>::const_iterator {
+public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = myType;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const myType*;
+    using reference = const myType&;
+
+    const_iterator() noexcept = default;
+
+    reference operator*() const noexcept { return node_->info; }
+    pointer operator->() const noexcept { return std::addressof(node_->info); }
+
+    const_iterator& operator++() noexcept {
+        node_ = node_->link;
+        return *this;
+    }
+    const_iterator operator++(int) noexcept {
+        const_iterator before = *this;
+        node_ = node_->link;
+        return before;
+    }
+
+    friend bool operator==(const_iterator a, const_iterator b) noexcept { return a.node_ == b.node_; }
+    friend bool operator!=(const_iterator a, const_iterator b) noexcept { return a.node_ != b.node_; }
+
+private:
+    friend class linkedListType<myType>;
+    explicit const_iterator(const nodeType<myType>* node) noexcept : node_(node) {}
+
+    const nodeType<myType>* node_ = nullptr;
+};
+
+template <class myType>
 linkedListType<myType>::linkedListType(linkedListType<myType>& list) {
     copyList(list);
+}
+
+template <class myType>
+linkedListType<myType>::linkedListType(linkedListType<myType>&& list) noexcept {
+    swapContents(list);
 }
 
 template <class myType>
@@ -144,8 +209,26 @@ linkedListType<myType>::~linkedListType() {
 
 template <class myType>
 linkedListType<myType>& linkedListType<myType>::operator=(const linkedListType<myType>& otherList) {
-    copyList(otherList);
+    if (this != &otherList) {
+        copyList(otherList);
+    }
     return *this;
+}
+
+template <class myType>
+linkedListType<myType>& linkedListType<myType>::operator=(linkedListType<myType>&& otherList) noexcept {
+    if (this != &otherList) {
+        initializeList();
+        swapContents(otherList);
+    }
+    return *this;
+}
+
+template <class myType>
+void linkedListType<myType>::swapContents(linkedListType<myType>& otherList) noexcept {
+    std::swap(count, otherList.count);
+    std::swap(first, otherList.first);
+    std::swap(last, otherList.last);
 }
 
 template <class myType>

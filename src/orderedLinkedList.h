@@ -30,6 +30,10 @@ public:
     // when no element equals val, "The item to be deleted is not in the list." and a line break.
     // O(n), never allocates; the list is unchanged when a message is written.
     void deleteNode(const myType& val) override;
+
+    // Exchanges the contents of two sorted lists. O(1), never throws.
+    void swap(orderedLinkedList& other) noexcept { this->swapContents(other); }
+    friend void swap(orderedLinkedList& a, orderedLinkedList& b) noexcept { a.swap(b); }
 };
 
 template <class myType>

@@ -16,7 +16,7 @@ int main() {
     std::cout << "Ordered Linked Lists" << std::endl << std::endl;
 
     int inums[] = {22, 34, 56, 4, 19, 2, 89, 90, 3, 14, 32, 88, 125, 56, 11, 43, 55};
-    double dnums[] = {22.1, 34.5, 56.6, 4.3, 19.2, 2.5, 89.4, 90.8, 3.14,
+    double dnums[] = {22.1, 34.5, 56.6, 4.3,   19.2, 2.5,  89.4, 90.8, 3.14,
                       14.3, 32.9, 88.1, 125.3, 56.7, 11.5, 43.8, 55.2};
     orderedLinkedList<int> ilist1o;
     orderedLinkedList<int> ilist2o;

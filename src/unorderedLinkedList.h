@@ -29,6 +29,10 @@ public:
     // O(n) to find the element, O(1) to unlink it; never allocates; the list is unchanged when a
     // message is written.
     void deleteNode(const myType& val) override;
+
+    // Exchanges the contents of two insertion-order lists. O(1), never throws.
+    void swap(unorderedLinkedList& other) noexcept { this->swapContents(other); }
+    friend void swap(unorderedLinkedList& a, unorderedLinkedList& b) noexcept { a.swap(b); }
 };
 
 template <class myType>

@@ -1,7 +1,6 @@
 // The demonstration programs, run as a user runs them: their whole standard output against the
 // committed transcript, byte for byte, and their exit status.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -33,9 +32,7 @@ runResult run(const std::string& command) {
     return result;
 }
 
-std::string quoted(const std::string& path) {
-    return "'" + path + "'";
-}
+std::string quoted(const std::string& path) { return "'" + path + "'"; }
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -57,8 +54,8 @@ std::string firstDifference(const std::string& expected, const std::string& actu
         }
         if (haveWant != haveGot || wantLine != gotLine) {
             std::ostringstream where;
-            where << "first difference at line " << line << "\n  expected: "
-                  << (haveWant ? "[" + wantLine + "]" : "(end of text)")
+            where << "first difference at line " << line
+                  << "\n  expected: " << (haveWant ? "[" + wantLine + "]" : "(end of text)")
                   << "\n  actual:   " << (haveGot ? "[" + gotLine + "]" : "(end of text)");
             return where.str();
         }
@@ -83,9 +80,10 @@ TEST_P(demonstration, writesExactlyItsTranscriptAndExitsZero) {
     EXPECT_TRUE(result.out == expected) << firstDifference(expected, result.out);
 }
 
-INSTANTIATE_TEST_SUITE_P(programs, demonstration,
-                         ::testing::Values(program{"sortedtour", SORTEDTOUR_PATH, GOLDEN_DIR "/sortedtour.txt"},
-                                           program{"loosetour", LOOSETOUR_PATH, GOLDEN_DIR "/loosetour.txt"}),
-                         [](const ::testing::TestParamInfo<program>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    programs, demonstration,
+    ::testing::Values(program{"sortedtour", SORTEDTOUR_PATH, GOLDEN_DIR "/sortedtour.txt"},
+                      program{"loosetour", LOOSETOUR_PATH, GOLDEN_DIR "/loosetour.txt"}),
+    [](const ::testing::TestParamInfo<program>& info) { return std::string(info.param.name); });
 
 }  // namespace

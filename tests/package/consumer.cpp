@@ -1,0 +1,24 @@
+// Uses both lists through the installed or embedded headers and writes what it sees.
+#include <iostream>
+#include <numeric>
+#include <string>
+
+#include "orderedLinkedList.h"
+#include "unorderedLinkedList.h"
+
+int main() {
+    orderedLinkedList<std::string> words;
+    for (const char* word : {"green", "big", "dog"}) {
+        words.insert(word);
+    }
+    words.print();
+    std::cout << '\n';
+
+    unorderedLinkedList<int> numbers;
+    for (int val : {3, 1, 2}) {
+        numbers.insertLast(val);
+    }
+    numbers.reversePrint();
+    std::cout << "sum " << std::accumulate(numbers.begin(), numbers.end(), 0) << '\n';
+    return 0;
+}
