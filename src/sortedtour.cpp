@@ -1,11 +1,15 @@
 // sortedtour: a guided tour of orderedLinkedList. It runs one fixed script over built-in data
-// and writes a labelled transcript of every result to standard output.
+// and writes a labelled transcript of every result to standard output. It exits with status 0,
+// or 1 when standard output could not be written.
 #include <iostream>
 #include <string>
 
 #include "orderedLinkedList.h"
+#include "outputCheck.h"
 
 int main() {
+    outputCheck output;
+
     std::string bars;
     for (int i = 0; i < 70; i++) {
         bars += '-';
@@ -218,5 +222,5 @@ int main() {
     std::cout << bars << std::endl;
     std::cout << std::endl;
     std::cout << "Game Over, thank you for playing." << std::endl << std::endl;
-    return 0;
+    return output.exitStatus("sortedtour");
 }

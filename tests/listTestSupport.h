@@ -1,44 +1,20 @@
-// Helpers shared by the list tests: capturing std::cout, reading a list's chain, element types
-// that count their instances or throw on copy, and the order each kind of list keeps.
+// Helpers shared by the list tests: reading a list's chain, checking what every operation must
+// leave behind, and element types that count their instances or throw on copy.
 #ifndef LINKEDLISTS_TESTS_LISTTESTSUPPORT_H
 #define LINKEDLISTS_TESTS_LISTTESTSUPPORT_H
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <iostream>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "listModel.h"
 #include "orderedLinkedList.h"
 #include "unorderedLinkedList.h"
 
 namespace listtest {
-
-// Redirects std::cout into a string for as long as it lives.
-class coutCapture {
-public:
-    coutCapture() : saved_(std::cout.rdbuf(buffer_.rdbuf())) {}
-    ~coutCapture() { std::cout.rdbuf(saved_); }
-    coutCapture(const coutCapture&) = delete;
-    coutCapture& operator=(const coutCapture&) = delete;
-
-    std::string text() const { return buffer_.str(); }
-
-private:
-    std::ostringstream buffer_;
-    std::streambuf* saved_;
-};
-
-// What running `action` writes to std::cout.
-template <class Action>
-std::string written(Action action) {
-    coutCapture capture;
-    action();
-    return capture.text();
-}
 
 // The elements of a list, read by walking its chain from firstPtr().
 template <class List>
@@ -73,25 +49,6 @@ struct rebindList<List<U>, T> {
 };
 template <class List, class T>
 using rebind = typename rebindList<List, T>::type;
-
-// The order a list of the given kind keeps, as a model: the sorted list puts a new element before
-// the first one that is not less than it, the insertion-order list appends.
-template <class T>
-void modelInsert(orderedLinkedList<T>*, std::vector<T>& model, const T& val) {
-    model.insert(std::lower_bound(model.begin(), model.end(), val), val);
-}
-template <class T>
-void modelInsert(unorderedLinkedList<T>*, std::vector<T>& model, const T& val) {
-    model.push_back(val);
-}
-template <class List, class T>
-std::vector<T> expectedOrder(const std::vector<T>& inserted) {
-    std::vector<T> model;
-    for (const T& val : inserted) {
-        modelInsert(static_cast<List*>(nullptr), model, val);
-    }
-    return model;
-}
 
 template <class List, class T>
 void insertAll(List& list, const std::vector<T>& values) {

@@ -80,6 +80,20 @@ TEST_P(demonstration, writesExactlyItsTranscriptAndExitsZero) {
     EXPECT_TRUE(result.out == expected) << firstDifference(expected, result.out);
 }
 
+// When standard output cannot be written, the program must not claim success: it exits non-zero
+// and names itself and the failure in one line on standard error.
+TEST_P(demonstration, reportsAnOutputThatCannotBeWritten) {
+    const program& p = GetParam();
+    const std::string name = p.name;
+    const runResult full = run(quoted(p.path) + " 2>&1 >/dev/full");
+    EXPECT_NE(full.status, 0);
+    EXPECT_EQ(full.out, name + ": write error: No space left on device\n");
+
+    const runResult closed = run(quoted(p.path) + " 2>&1 >&-");
+    EXPECT_NE(closed.status, 0);
+    EXPECT_EQ(closed.out, name + ": write error: Bad file descriptor\n");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     programs, demonstration,
     ::testing::Values(program{"sortedtour", SORTEDTOUR_PATH, GOLDEN_DIR "/sortedtour.txt"},

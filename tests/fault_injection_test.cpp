@@ -1,0 +1,167 @@
+// Bad luck on purpose: every allocation that insert, insertLast, copy construction and assignment
+// make is failed in turn, and so is every element copy. After each failure the list must read
+// exactly as before, and the counts of live allocations and live elements must show that nothing
+// leaked. This file replaces the global operator new, so it is a test program of its own.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "listTestSupport.h"
+
+namespace {
+
+long long liveAllocations = 0;
+int allocationsBeforeFailure = -1;  // negative: allocations never fail
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    if (allocationsBeforeFailure == 0) {
+        allocationsBeforeFailure = -1;
+        throw std::bad_alloc();
+    }
+    if (allocationsBeforeFailure > 0) {
+        --allocationsBeforeFailure;
+    }
+    void* block = std::malloc(size == 0 ? 1 : size);
+    if (block == nullptr) {
+        throw std::bad_alloc();
+    }
+    ++liveAllocations;
+    return block;
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* block) noexcept {
+    if (block != nullptr) {
+        --liveAllocations;
+        std::free(block);
+    }
+}
+void operator delete[](void* block) noexcept { operator delete(block); }
+void operator delete(void* block, std::size_t) noexcept { operator delete(block); }
+void operator delete[](void* block, std::size_t) noexcept { operator delete(block); }
+
+using namespace listtest;
+
+namespace {
+
+// Elements long enough that copying one allocates, so that a sweep also fails element copies.
+std::string longText(int i) { return "element number " + std::to_string(i) + " of a list under test"; }
+
+// Runs `operation` on `list` again and again, failing the first allocation it makes, then the
+// second, and so on, until it gets through. After each failure the list must be as it was and
+// every allocation made must have been released. Returns how many failures were injected.
+template <class List>
+int failEachAllocation(List& list, const std::function<void(List&)>& operation) {
+    for (int failAt = 0;; ++failAt) {
+        const auto before = elementsOf(list);
+        const long long liveBefore = liveAllocations;
+        bool failed = false;
+        allocationsBeforeFailure = failAt;
+        try {
+            operation(list);
+        } catch (const std::bad_alloc&) {
+            failed = true;
+        }
+        allocationsBeforeFailure = -1;
+        if (!failed) {
+            return failAt;
+        }
+        EXPECT_EQ(elementsOf(list), before) << "after failing allocation " << failAt;
+        EXPECT_EQ(liveAllocations, liveBefore) << "leak after failing allocation " << failAt;
+        expectConsistent(list);
+    }
+}
+
+// The same sweep over element copies, with copyBomb elements.
+template <class List>
+int failEachCopy(List& list, const std::function<void(List&)>& operation) {
+    for (int failAt = 0;; ++failAt) {
+        const auto before = elementsOf(list);
+        const long long liveBefore = liveAllocations;
+        const int elementsBefore = copyBomb::live;
+        bool failed = false;
+        {
+            copyBombArmed armed(failAt);
+            try {
+                operation(list);
+            } catch (const std::runtime_error&) {
+                failed = true;
+            }
+        }
+        if (!failed) {
+            return failAt;
+        }
+        EXPECT_EQ(elementsOf(list), before) << "after failing copy " << failAt;
+        EXPECT_EQ(liveAllocations, liveBefore) << "leak after failing copy " << failAt;
+        EXPECT_EQ(copyBomb::live, elementsBefore) << "elements leaked after failing copy " << failAt;
+        expectConsistent(list);
+    }
+}
+
+template <class List>
+class faultInjection : public ::testing::Test {};
+TYPED_TEST_SUITE(faultInjection, bothLists, listKindName);
+
+TYPED_TEST(faultInjection, everyFailedAllocationLeavesTheListAsItWas) {
+    using textList = rebind<TypeParam, std::string>;
+    constexpr int elements = 6;
+    textList source;
+    for (int i = 0; i < elements; ++i) {
+        source.insert(longText(i));
+    }
+    textList target;
+    target.insert(longText(99));
+
+    // One allocation for the node and one for the text it copies.
+    const std::string seven = longText(7);
+    const int insertFaults = failEachAllocation<textList>(target, [&seven](textList& l) { l.insert(seven); });
+    const int insertLastFaults =
+        failEachAllocation<textList>(target, [&seven](textList& l) { l.insertLast(seven); });
+    EXPECT_EQ(insertFaults, 2);
+    EXPECT_EQ(insertLastFaults, 2);
+
+    // Copying makes both allocations for every element; the source must survive the failures.
+    int copiedLength = 0;
+    const int copyFaults = failEachAllocation<textList>(source, [&copiedLength](textList& l) {
+        textList copy(l);
+        copiedLength = copy.length();
+    });
+    EXPECT_EQ(copyFaults, 2 * elements);
+    EXPECT_EQ(copiedLength, elements);
+
+    const int assignFaults = failEachAllocation<textList>(target, [&source](textList& l) { l = source; });
+    EXPECT_EQ(assignFaults, 2 * elements);
+    EXPECT_EQ(elementsOf(target), elementsOf(source));
+
+    ::testing::Test::RecordProperty("insertFaults", insertFaults);
+    ::testing::Test::RecordProperty("insertLastFaults", insertLastFaults);
+    ::testing::Test::RecordProperty("copyFaults", copyFaults);
+    ::testing::Test::RecordProperty("assignFaults", assignFaults);
+}
+
+TYPED_TEST(faultInjection, everyFailedElementCopyLeavesTheListAsItWas) {
+    using bombList = rebind<TypeParam, copyBomb>;
+    constexpr int elements = 6;
+    {
+        bombList source;
+        for (int i = 0; i < elements; ++i) {
+            source.insert(copyBomb(i));
+        }
+        bombList target;
+        target.insert(copyBomb(99));
+
+        EXPECT_EQ(failEachCopy<bombList>(target, [](bombList& l) { l.insert(copyBomb(7)); }), 1);
+        EXPECT_EQ(failEachCopy<bombList>(target, [](bombList& l) { l.insertLast(copyBomb(8)); }), 1);
+        EXPECT_EQ(failEachCopy<bombList>(source, [](bombList& l) { bombList copy(l); }), elements);
+        EXPECT_EQ(failEachCopy<bombList>(target, [&source](bombList& l) { l = source; }), elements);
+        EXPECT_EQ(elementsOf(target), elementsOf(source));
+    }
+    EXPECT_EQ(copyBomb::live, 0);
+}
+
+}  // namespace
