@@ -19,6 +19,9 @@
 #if defined(__GNUC__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wignored-qualifiers"
+#define LINKEDLISTS_COLD __attribute__((cold, noinline))
+#else
+#define LINKEDLISTS_COLD
 #endif
 
 // One node of a chain: the element and the next node (null in the final node).
@@ -132,6 +135,10 @@ protected:
     // Links `node` after `prev`, or at the head when `prev` is null, keeping last and count right.
     void linkAfter(nodeType<myType>* prev, nodeType<myType>* node) noexcept;
 
+    // Links a node made by newNode() after the final node: linkAfter(last, node) without its
+    // tests, for the appends that copying and the insertion-order list make in a row.
+    void appendNode(nodeType<myType>* node) noexcept;
+
     // Unlinks and releases the node after `prev`, or the first node when `prev` is null.
     void unlinkAfter(nodeType<myType>* prev) noexcept;
 
@@ -154,6 +161,10 @@ protected:
     nodeType<myType>* last = nullptr;
 
 private:
+    // Writes why deleteNode removed nothing. Kept out of line: it is the rare case, and the stream
+    // code would otherwise keep a deletion from being inlined where it is called.
+    LINKEDLISTS_COLD static void reportNothingDeleted(bool listIsEmpty);
+
     static void releaseChain(nodeType<myType>* head) noexcept;
     static nodeType<myType>* reverseChain(nodeType<myType>* head) noexcept;
 };
@@ -314,7 +325,7 @@ void linkedListType<myType>::copyList(const linkedListType<myType>& otherList) {
     count = 0;
     try {
         for (const nodeType<myType>* node = otherList.first; node != nullptr; node = node->link) {
-            linkAfter(last, newNode(node->info));
+            appendNode(newNode(node->info));
         }
     } catch (...) {
         releaseChain(first);
@@ -342,6 +353,13 @@ void linkedListType<myType>::linkAfter(nodeType<myType>* prev, nodeType<myType>*
     if (node->link == nullptr) {
         last = node;
     }
+    ++count;
+}
+
+template <class myType>
+void linkedListType<myType>::appendNode(nodeType<myType>* node) noexcept {
+    (first == nullptr ? first : last->link) = node;
+    last = node;
     ++count;
 }
 
@@ -375,16 +393,18 @@ const bool linkedListType<myType>::searchEqual(const myType& val) {
 
 template <class myType>
 void linkedListType<myType>::deleteFirstEqual(const myType& val) {
-    if (first == nullptr) {
-        std::cout << "Cannot delete from an empty list.\n";
-        return;
-    }
     const position found = findEqual(val);
     if (found.node == nullptr) {
-        std::cout << "The item to be deleted is not in the list.\n";
+        reportNothingDeleted(first == nullptr);
         return;
     }
     unlinkAfter(found.prev);
+}
+
+template <class myType>
+void linkedListType<myType>::reportNothingDeleted(bool listIsEmpty) {
+    std::cout << (listIsEmpty ? "Cannot delete from an empty list.\n"
+                              : "The item to be deleted is not in the list.\n");
 }
 
 template <class myType>

@@ -42,7 +42,7 @@ const bool unorderedLinkedList<myType>::search(const myType& val) {
 
 template <class myType>
 void unorderedLinkedList<myType>::insert(const myType& val) {
-    this->linkAfter(this->last, this->newNode(val));
+    this->appendNode(this->newNode(val));
 }
 
 template <class myType>
