@@ -291,7 +291,10 @@ void sizes(benchmark::internal::Benchmark* b) {
     b->RangeMultiplier(10)->Range(smallest, largest)->Complexity(benchmark::oN);
 }
 void sortedSizes(benchmark::internal::Benchmark* b) {
-    b->RangeMultiplier(2)->Range(smallest, largestSorted)->Complexity(benchmark::oNSquared);
+    for (int n : {smallest, 2'000, 5'000, largestSorted}) {
+        b->Arg(n);
+    }
+    b->Complexity(benchmark::oNSquared);
 }
 
 BENCHMARK(appendOurs)->Name("append/linkedlists")->Apply(sizes);

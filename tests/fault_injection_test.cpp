@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <functional>
 #include <new>
 #include <string>
 #include <vector>
@@ -52,53 +51,43 @@ namespace {
 // Elements long enough that copying one allocates, so that a sweep also fails element copies.
 std::string longText(int i) { return "element number " + std::to_string(i) + " of a list under test"; }
 
-// Runs `operation` on `list` again and again, failing the first allocation it makes, then the
-// second, and so on, until it gets through. After each failure the list must be as it was and
-// every allocation made must have been released. Returns how many failures were injected.
-template <class List>
-int failEachAllocation(List& list, const std::function<void(List&)>& operation) {
-    for (int failAt = 0;; ++failAt) {
-        const auto before = elementsOf(list);
-        const long long liveBefore = liveAllocations;
-        bool failed = false;
-        allocationsBeforeFailure = failAt;
-        try {
-            operation(list);
-        } catch (const std::bad_alloc&) {
-            failed = true;
-        }
-        allocationsBeforeFailure = -1;
-        if (!failed) {
-            return failAt;
-        }
-        EXPECT_EQ(elementsOf(list), before) << "after failing allocation " << failAt;
-        EXPECT_EQ(liveAllocations, liveBefore) << "leak after failing allocation " << failAt;
-        expectConsistent(list);
-    }
-}
+// What a sweep fails: every allocation in turn (through the operator new above), or every copy
+// of a copyBomb element. arm(n) makes the failure strike after n more succeed.
+struct allocationFaults {
+    using failure = std::bad_alloc;
+    static void arm(int failAt) { allocationsBeforeFailure = failAt; }
+    static void disarm() { allocationsBeforeFailure = -1; }
+};
+struct copyFaults {
+    using failure = std::runtime_error;
+    static void arm(int failAt) { copyBomb::copiesLeft = failAt; }
+    static void disarm() { copyBomb::copiesLeft = -1; }
+};
 
-// The same sweep over element copies, with copyBomb elements.
-template <class List>
-int failEachCopy(List& list, const std::function<void(List&)>& operation) {
+// Runs `operation` on `list` again and again, failing its first allocation or element copy,
+// then its second, and so on, until it gets through. After each failure the list must be as it
+// was, and every allocation and every element made must be gone again. Returns how many
+// failures were injected.
+template <class Faults, class List, class Operation>
+int failEachInTurn(List& list, Operation operation) {
     for (int failAt = 0;; ++failAt) {
         const auto before = elementsOf(list);
-        const long long liveBefore = liveAllocations;
+        const long long allocationsBefore = liveAllocations;
         const int elementsBefore = copyBomb::live;
         bool failed = false;
-        {
-            copyBombArmed armed(failAt);
-            try {
-                operation(list);
-            } catch (const std::runtime_error&) {
-                failed = true;
-            }
+        Faults::arm(failAt);
+        try {
+            operation(list);
+        } catch (const typename Faults::failure&) {
+            failed = true;
         }
+        Faults::disarm();
         if (!failed) {
             return failAt;
         }
-        EXPECT_EQ(elementsOf(list), before) << "after failing copy " << failAt;
-        EXPECT_EQ(liveAllocations, liveBefore) << "leak after failing copy " << failAt;
-        EXPECT_EQ(copyBomb::live, elementsBefore) << "elements leaked after failing copy " << failAt;
+        EXPECT_EQ(elementsOf(list), before) << "after failure " << failAt;
+        EXPECT_EQ(liveAllocations, allocationsBefore) << "allocations leaked after failure " << failAt;
+        EXPECT_EQ(copyBomb::live, elementsBefore) << "elements leaked after failure " << failAt;
         expectConsistent(list);
     }
 }
@@ -119,28 +108,29 @@ TYPED_TEST(faultInjection, everyFailedAllocationLeavesTheListAsItWas) {
 
     // One allocation for the node and one for the text it copies.
     const std::string seven = longText(7);
-    const int insertFaults = failEachAllocation<textList>(target, [&seven](textList& l) { l.insert(seven); });
+    const int insertFaults =
+        failEachInTurn<allocationFaults>(target, [&seven](textList& l) { l.insert(seven); });
     const int insertLastFaults =
-        failEachAllocation<textList>(target, [&seven](textList& l) { l.insertLast(seven); });
+        failEachInTurn<allocationFaults>(target, [&seven](textList& l) { l.insertLast(seven); });
     EXPECT_EQ(insertFaults, 2);
     EXPECT_EQ(insertLastFaults, 2);
 
     // Copying makes both allocations for every element; the source must survive the failures.
     int copiedLength = 0;
-    const int copyFaults = failEachAllocation<textList>(source, [&copiedLength](textList& l) {
+    const int copyConstructionFaults = failEachInTurn<allocationFaults>(source, [&copiedLength](textList& l) {
         textList copy(l);
         copiedLength = copy.length();
     });
-    EXPECT_EQ(copyFaults, 2 * elements);
+    EXPECT_EQ(copyConstructionFaults, 2 * elements);
     EXPECT_EQ(copiedLength, elements);
 
-    const int assignFaults = failEachAllocation<textList>(target, [&source](textList& l) { l = source; });
+    const int assignFaults = failEachInTurn<allocationFaults>(target, [&source](textList& l) { l = source; });
     EXPECT_EQ(assignFaults, 2 * elements);
     EXPECT_EQ(elementsOf(target), elementsOf(source));
 
     ::testing::Test::RecordProperty("insertFaults", insertFaults);
     ::testing::Test::RecordProperty("insertLastFaults", insertLastFaults);
-    ::testing::Test::RecordProperty("copyFaults", copyFaults);
+    ::testing::Test::RecordProperty("copyConstructionFaults", copyConstructionFaults);
     ::testing::Test::RecordProperty("assignFaults", assignFaults);
 }
 
@@ -155,10 +145,10 @@ TYPED_TEST(faultInjection, everyFailedElementCopyLeavesTheListAsItWas) {
         bombList target;
         target.insert(copyBomb(99));
 
-        EXPECT_EQ(failEachCopy<bombList>(target, [](bombList& l) { l.insert(copyBomb(7)); }), 1);
-        EXPECT_EQ(failEachCopy<bombList>(target, [](bombList& l) { l.insertLast(copyBomb(8)); }), 1);
-        EXPECT_EQ(failEachCopy<bombList>(source, [](bombList& l) { bombList copy(l); }), elements);
-        EXPECT_EQ(failEachCopy<bombList>(target, [&source](bombList& l) { l = source; }), elements);
+        EXPECT_EQ(failEachInTurn<copyFaults>(target, [](bombList& l) { l.insert(copyBomb(7)); }), 1);
+        EXPECT_EQ(failEachInTurn<copyFaults>(target, [](bombList& l) { l.insertLast(copyBomb(8)); }), 1);
+        EXPECT_EQ(failEachInTurn<copyFaults>(source, [](bombList& l) { bombList copy(l); }), elements);
+        EXPECT_EQ(failEachInTurn<copyFaults>(target, [&source](bombList& l) { l = source; }), elements);
         EXPECT_EQ(elementsOf(target), elementsOf(source));
     }
     EXPECT_EQ(copyBomb::live, 0);
