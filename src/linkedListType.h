@@ -431,5 +431,6 @@ nodeType<myType>* linkedListType<myType>::reverseChain(nodeType<myType>* head) n
 #if defined(__GNUC__)
 #pragma GCC diagnostic pop
 #endif
+#undef LINKEDLISTS_COLD
 
 #endif  // LINKEDLISTS_LINKEDLISTTYPE_H
