@@ -139,15 +139,17 @@ protected:
     // tests, for the appends that copying and the insertion-order list make in a row.
     void appendNode(nodeType<myType>* node) noexcept;
 
-    // Unlinks and releases the node after `prev`, or the first node when `prev` is null.
-    void unlinkAfter(nodeType<myType>* prev) noexcept;
-
-    // The first node whose element == val (null when there is none) and the node before it.
+    // Where the first element == val stands: `link` is the pointer that leads to its node (first,
+    // or the link of the node before it) and `prev` is that node before it, null at the head.
+    // When no element equals val, *link is null and prev is the final node.
     struct position {
         nodeType<myType>* prev;
-        nodeType<myType>* node;
+        nodeType<myType>** link;
     };
     position findEqual(const myType& val);
+
+    // Unlinks and releases the node at `where`, keeping last and count right.
+    void unlinkAt(position where) noexcept;
 
     // The search of both concrete lists: a walk from first that stops at the first match.
     const bool searchEqual(const myType& val);
@@ -364,41 +366,42 @@ void linkedListType<myType>::appendNode(nodeType<myType>* node) noexcept {
 }
 
 template <class myType>
-void linkedListType<myType>::unlinkAfter(nodeType<myType>* prev) noexcept {
-    nodeType<myType>*& slot = prev == nullptr ? first : prev->link;
-    nodeType<myType>* const node = slot;
-    slot = node->link;
-    if (node == last) {
-        last = prev;
+typename linkedListType<myType>::position linkedListType<myType>::findEqual(const myType& val) {
+    // Walking the pointer that leads to each node, rather than the node, lets a match at the head
+    // be unlinked by the same steps as one further on.
+    nodeType<myType>* prev = nullptr;
+    nodeType<myType>** link = &first;
+    while (*link != nullptr && !((*link)->info == val)) {
+        prev = *link;
+        link = &prev->link;
+    }
+    return {prev, link};
+}
+
+template <class myType>
+void linkedListType<myType>::unlinkAt(position where) noexcept {
+    nodeType<myType>* const node = *where.link;
+    *where.link = node->link;
+    if (*where.link == nullptr) {  // the final node went
+        last = where.prev;
     }
     --count;
     delete node;
 }
 
 template <class myType>
-typename linkedListType<myType>::position linkedListType<myType>::findEqual(const myType& val) {
-    nodeType<myType>* prev = nullptr;
-    nodeType<myType>* node = first;
-    while (node != nullptr && !(node->info == val)) {
-        prev = node;
-        node = node->link;
-    }
-    return {prev, node};
-}
-
-template <class myType>
 const bool linkedListType<myType>::searchEqual(const myType& val) {
-    return findEqual(val).node != nullptr;
+    return *findEqual(val).link != nullptr;
 }
 
 template <class myType>
 void linkedListType<myType>::deleteFirstEqual(const myType& val) {
     const position found = findEqual(val);
-    if (found.node == nullptr) {
+    if (*found.link == nullptr) {
         reportNothingDeleted(first == nullptr);
         return;
     }
-    unlinkAfter(found.prev);
+    unlinkAt(found);
 }
 
 template <class myType>
