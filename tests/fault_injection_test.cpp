@@ -51,17 +51,24 @@ namespace {
 // Elements long enough that copying one allocates, so that a sweep also fails element copies.
 std::string longText(int i) { return "element number " + std::to_string(i) + " of a list under test"; }
 
+// Fails the allocation after `allocations` more succeed, for one scope.
+class allocationFailureArmed {
+public:
+    explicit allocationFailureArmed(int allocations) { allocationsBeforeFailure = allocations; }
+    ~allocationFailureArmed() { allocationsBeforeFailure = -1; }
+    allocationFailureArmed(const allocationFailureArmed&) = delete;
+    allocationFailureArmed& operator=(const allocationFailureArmed&) = delete;
+};
+
 // What a sweep fails: every allocation in turn (through the operator new above), or every copy
-// of a copyBomb element. arm(n) makes the failure strike after n more succeed.
+// of a copyBomb element; `armed(n)` makes the failure strike after n more succeed.
 struct allocationFaults {
     using failure = std::bad_alloc;
-    static void arm(int failAt) { allocationsBeforeFailure = failAt; }
-    static void disarm() { allocationsBeforeFailure = -1; }
+    using armed = allocationFailureArmed;
 };
 struct copyFaults {
     using failure = std::runtime_error;
-    static void arm(int failAt) { copyBomb::copiesLeft = failAt; }
-    static void disarm() { copyBomb::copiesLeft = -1; }
+    using armed = copyBombArmed;
 };
 
 // Runs `operation` on `list` again and again, failing its first allocation or element copy,
@@ -75,13 +82,14 @@ int failEachInTurn(List& list, Operation operation) {
         const long long allocationsBefore = liveAllocations;
         const int elementsBefore = copyBomb::live;
         bool failed = false;
-        Faults::arm(failAt);
-        try {
-            operation(list);
-        } catch (const typename Faults::failure&) {
-            failed = true;
+        {
+            const typename Faults::armed armed(failAt);
+            try {
+                operation(list);
+            } catch (const typename Faults::failure&) {
+                failed = true;
+            }
         }
-        Faults::disarm();
         if (!failed) {
             return failAt;
         }
