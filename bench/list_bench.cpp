@@ -11,8 +11,8 @@
 #include <streambuf>
 #include <vector>
 
-#include "orderedLinkedList.h"
-#include "unorderedLinkedList.h"
+#include <linkedlists/orderedLinkedList.h>
+#include <linkedlists/unorderedLinkedList.h>
 
 namespace {
 

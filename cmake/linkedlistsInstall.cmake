@@ -1,13 +1,14 @@
-# Installs the headers under <prefix>/include/linkedlists and a CMake package, so that another
-# project can say find_package(linkedlists CONFIG REQUIRED) and link to linkedlists::linkedlists.
-include(GNUInstallDirs)
+# Install rules: the headers under <prefix>/include/linkedlists, a CMake package so that another
+# project can say find_package(linkedlists CONFIG REQUIRED) and link to linkedlists::linkedlists,
+# a pkg-config file, and the licence. Header-only, so everything goes under share/, the same for
+# every architecture.
 include(CMakePackageConfigHelpers)
 
 set(LINKEDLISTS_PACKAGE_DIR "${CMAKE_INSTALL_DATADIR}/cmake/linkedlists")
 
 install(TARGETS linkedlists
     EXPORT linkedlistsTargets
-    FILE_SET HEADERS DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}/linkedlists")
+    FILE_SET HEADERS DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}")
 
 install(EXPORT linkedlistsTargets
     NAMESPACE linkedlists::
@@ -18,7 +19,6 @@ configure_package_config_file(
     "${PROJECT_BINARY_DIR}/linkedlistsConfig.cmake"
     INSTALL_DESTINATION "${LINKEDLISTS_PACKAGE_DIR}")
 
-# Header-only: the same package serves every architecture.
 write_basic_package_version_file(
     "${PROJECT_BINARY_DIR}/linkedlistsConfigVersion.cmake"
     COMPATIBILITY SameMajorVersion
@@ -28,3 +28,13 @@ install(FILES
     "${PROJECT_BINARY_DIR}/linkedlistsConfig.cmake"
     "${PROJECT_BINARY_DIR}/linkedlistsConfigVersion.cmake"
     DESTINATION "${LINKEDLISTS_PACKAGE_DIR}")
+
+# The .pc file finds its prefix from where it lies, so that an installed tree can be moved (or
+# unpacked from the Debian package anywhere) and still be found.
+file(RELATIVE_PATH LINKEDLISTS_PC_TO_PREFIX
+    "/prefix/${CMAKE_INSTALL_DATADIR}/pkgconfig" "/prefix")
+string(REGEX REPLACE "/$" "" LINKEDLISTS_PC_TO_PREFIX "${LINKEDLISTS_PC_TO_PREFIX}")
+configure_file("${CMAKE_CURRENT_LIST_DIR}/linkedlists.pc.in" "${PROJECT_BINARY_DIR}/linkedlists.pc" @ONLY)
+install(FILES "${PROJECT_BINARY_DIR}/linkedlists.pc" DESTINATION "${CMAKE_INSTALL_DATADIR}/pkgconfig")
+
+install(FILES "${PROJECT_SOURCE_DIR}/LICENSE" DESTINATION "${CMAKE_INSTALL_DOCDIR}")

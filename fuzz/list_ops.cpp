@@ -20,9 +20,10 @@
 #include <utility>
 #include <vector>
 
+#include <linkedlists/orderedLinkedList.h>
+#include <linkedlists/unorderedLinkedList.h>
+
 #include "listModel.h"
-#include "orderedLinkedList.h"
-#include "unorderedLinkedList.h"
 
 using listtest::modelInsert;
 using listtest::written;

@@ -8,8 +8,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "orderedLinkedList.h"
-#include "unorderedLinkedList.h"
+#include <linkedlists/orderedLinkedList.h>
+#include <linkedlists/unorderedLinkedList.h>
 
 static_assert(__cplusplus == 201703L, "this test is meant to build as C++17");
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "orderedLinkedList.h"
-#include "unorderedLinkedList.h"
+#include <linkedlists/orderedLinkedList.h>
+#include <linkedlists/unorderedLinkedList.h>
 
 namespace listtest {
 

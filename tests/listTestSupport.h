@@ -10,9 +10,10 @@
 #include <string>
 #include <vector>
 
+#include <linkedlists/orderedLinkedList.h>
+#include <linkedlists/unorderedLinkedList.h>
+
 #include "listModel.h"
-#include "orderedLinkedList.h"
-#include "unorderedLinkedList.h"
 
 namespace listtest {
 

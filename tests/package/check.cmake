@@ -1,42 +1,103 @@
-# Builds and runs the consumer project against this build of linkedlists, in one of three ways,
-# and checks what it writes. Run with cmake -P and:
-#   USE           package, subdirectory, fetchcontent, or package-next-major (which must fail)
+# Builds and runs the consumer project against linkedlists in one of the ways another project
+# takes it in, and checks what it writes. Run with cmake -P and:
+#   USE           package, package-next-major (which must fail), subdirectory, fetchcontent,
+#                 library-only, pkgconfig or cpack
 #   SOURCE_DIR    the linkedlists source tree
 #   BUILD_DIR     the linkedlists build tree to install from
 #   WORK_DIR      a scratch directory of this check's own
-#   GENERATOR, CXX_COMPILER   as the outer build uses them
+#   GENERATOR, MAKE_PROGRAM, CXX_COMPILER   as the outer build uses them
+#   PKG_CONFIG    the pkg-config program (pkgconfig and cpack)
 cmake_minimum_required(VERSION 3.25)
 
 file(REMOVE_RECURSE "${WORK_DIR}")
+file(MAKE_DIRECTORY "${WORK_DIR}")
 set(prefix "${WORK_DIR}/prefix")
-set(consumer_build "${WORK_DIR}/consumer")
+set(expected "big dog green \n2 1 3 sum 6\n")
+set(installed_files
+    include/linkedlists/linkedListType.h
+    include/linkedlists/orderedLinkedList.h
+    include/linkedlists/unorderedLinkedList.h
+    share/cmake/linkedlists/linkedlistsConfig.cmake
+    share/cmake/linkedlists/linkedlistsConfigVersion.cmake
+    share/cmake/linkedlists/linkedlistsTargets.cmake
+    share/pkgconfig/linkedlists.pc
+    share/doc/linkedlists/LICENSE)
 
-set(consumer_args -DLINKEDLISTS_SOURCE_DIR=${SOURCE_DIR} -DCMAKE_CXX_COMPILER=${CXX_COMPILER})
-if(USE MATCHES "^package")
-    execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${prefix}"
-        COMMAND_ERROR_IS_FATAL ANY OUTPUT_QUIET)
-    foreach(installed IN ITEMS
-            include/linkedlists/linkedListType.h
-            include/linkedlists/orderedLinkedList.h
-            include/linkedlists/unorderedLinkedList.h
-            share/cmake/linkedlists/linkedlistsConfig.cmake
-            share/cmake/linkedlists/linkedlistsConfigVersion.cmake)
-        if(NOT EXISTS "${prefix}/${installed}")
-            message(FATAL_ERROR "the install did not put ${installed} under the prefix")
+function(run)
+    execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
+    if(NOT result EQUAL 0)
+        string(REPLACE ";" " " command "${ARGN}")
+        message(FATAL_ERROR "`${command}` failed (${result}):\n${out}")
+    endif()
+endfunction()
+
+function(expect_output program)
+    execute_process(COMMAND "${program}" OUTPUT_VARIABLE out RESULT_VARIABLE result)
+    if(NOT result EQUAL 0 OR NOT out STREQUAL expected)
+        message(FATAL_ERROR "${program} exited with ${result} and wrote\n[${out}]\ninstead of\n[${expected}]")
+    endif()
+endfunction()
+
+function(expect_tree root)
+    foreach(file IN LISTS installed_files)
+        if(NOT EXISTS "${root}/${file}")
+            message(FATAL_ERROR "${file} is missing under ${root}")
         endif()
     endforeach()
-    list(APPEND consumer_args -DLINKEDLISTS_USE=package -DCMAKE_PREFIX_PATH=${prefix})
-else()
-    list(APPEND consumer_args -DLINKEDLISTS_USE=${USE})
-endif()
+    # Consumers on a CMake without file sets (before 3.23) get the include directory too: it
+    # stands in the target's properties, outside the branch that only newer versions run.
+    file(READ "${root}/share/cmake/linkedlists/linkedlistsTargets.cmake" targets)
+    string(FIND "${targets}" "INTERFACE_INCLUDE_DIRECTORIES \"\${_IMPORT_PREFIX}/include\"" includes)
+    string(FIND "${targets}" "VERSION_LESS \"3.23" file_sets)
+    if(includes EQUAL -1 OR NOT includes LESS file_sets)
+        message(FATAL_ERROR "the exported target sets its include directory only for CMake 3.23+")
+    endif()
+endfunction()
 
-if(USE STREQUAL "package-next-major")
+# The consumer project, configured with `args`, built and run in `dir`.
+function(build_with_cmake dir)
+    run("${CMAKE_COMMAND}" -S "${CMAKE_CURRENT_LIST_DIR}" -B "${dir}" -G "${GENERATOR}"
+        "-DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}" "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}"
+        "-DLINKEDLISTS_SOURCE_DIR=${SOURCE_DIR}" ${ARGN})
+    run("${CMAKE_COMMAND}" --build "${dir}")
+    expect_output("${dir}/consumer")
+endfunction()
+
+# The consumer source compiled by hand with the flags that pkg-config gives for `pc_dir`.
+function(build_with_pkg_config pc_dir program)
+    set(ENV{PKG_CONFIG_PATH} "${pc_dir}")
+    execute_process(COMMAND "${PKG_CONFIG}" --modversion linkedlists OUTPUT_VARIABLE version
+        OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    if(NOT version STREQUAL VERSION)
+        message(FATAL_ERROR "pkg-config gives version ${version}, not ${VERSION}")
+    endif()
+    execute_process(COMMAND "${PKG_CONFIG}" --cflags linkedlists OUTPUT_VARIABLE cflags
+        OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    separate_arguments(cflags UNIX_COMMAND "${cflags}")
+    run("${CXX_COMPILER}" -std=c++17 ${cflags} "${CMAKE_CURRENT_LIST_DIR}/consumer.cpp" -o "${program}")
+    expect_output("${program}")
+endfunction()
+
+# A build of the library alone, as the README's install command makes it.
+function(configure_library_only dir)
+    run("${CMAKE_COMMAND}" -S "${SOURCE_DIR}" -B "${dir}" -G "${GENERATOR}"
+        "-DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}" "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}" ${ARGN})
+endfunction()
+
+if(USE STREQUAL "package")
+    run("${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${prefix}")
+    expect_tree("${prefix}")
+    build_with_cmake("${WORK_DIR}/consumer" -DLINKEDLISTS_USE=package "-DCMAKE_PREFIX_PATH=${prefix}")
+
+elseif(USE STREQUAL "package-next-major")
     # The package promises compatibility within its major version only.
+    run("${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${prefix}")
     string(REGEX MATCH "^[0-9]+" major "${VERSION}")
     math(EXPR next "${major} + 1")
     execute_process(
-        COMMAND "${CMAKE_COMMAND}" -S "${CMAKE_CURRENT_LIST_DIR}" -B "${consumer_build}" -G "${GENERATOR}"
-            ${consumer_args} -DLINKEDLISTS_REQUIRED_VERSION=${next}
+        COMMAND "${CMAKE_COMMAND}" -S "${CMAKE_CURRENT_LIST_DIR}" -B "${WORK_DIR}/consumer" -G "${GENERATOR}"
+            "-DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}" "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}"
+            -DLINKEDLISTS_USE=package "-DCMAKE_PREFIX_PATH=${prefix}" -DLINKEDLISTS_REQUIRED_VERSION=${next}
         RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
     if(result EQUAL 0)
         message(FATAL_ERROR "find_package(linkedlists ${next}) succeeded against version ${VERSION}")
@@ -44,16 +105,89 @@ if(USE STREQUAL "package-next-major")
     if(NOT out MATCHES "compatible with requested version")
         message(FATAL_ERROR "the configure failed for another reason:\n${out}")
     endif()
-    return()
-endif()
 
-execute_process(
-    COMMAND "${CMAKE_COMMAND}" -S "${CMAKE_CURRENT_LIST_DIR}" -B "${consumer_build}" -G "${GENERATOR}"
-        ${consumer_args}
-    COMMAND_ERROR_IS_FATAL ANY OUTPUT_QUIET)
-execute_process(COMMAND "${CMAKE_COMMAND}" --build "${consumer_build}" COMMAND_ERROR_IS_FATAL ANY OUTPUT_QUIET)
-execute_process(COMMAND "${consumer_build}/consumer" OUTPUT_VARIABLE out COMMAND_ERROR_IS_FATAL ANY)
-set(expected "big dog green \n2 1 3 sum 6\n")
-if(NOT out STREQUAL expected)
-    message(FATAL_ERROR "the consumer wrote\n[${out}]\ninstead of\n[${expected}]")
+elseif(USE STREQUAL "subdirectory" OR USE STREQUAL "fetchcontent")
+    build_with_cmake("${WORK_DIR}/consumer" -DLINKEDLISTS_USE=${USE})
+
+elseif(USE STREQUAL "library-only")
+    # A machine with a compiler and CMake only: GoogleTest and Google Benchmark cannot be found
+    # and valgrind is not on PATH. PATH becomes a directory of links to every program of the
+    # real PATH but valgrind's (those whose names start with a letter, a digit or an underscore:
+    # a name such as `[` would break the CMake list).
+    set(bin "${WORK_DIR}/bin")
+    file(MAKE_DIRECTORY "${bin}")
+    string(REPLACE ":" ";" path_dirs "$ENV{PATH}")
+    foreach(dir IN LISTS path_dirs)
+        file(GLOB programs LIST_DIRECTORIES false "${dir}/[a-zA-Z0-9_]*")
+        foreach(program IN LISTS programs)
+            get_filename_component(name "${program}" NAME)
+            if(NOT name MATCHES "^valgrind" AND NOT IS_SYMLINK "${bin}/${name}")
+                file(CREATE_LINK "${program}" "${bin}/${name}" SYMBOLIC)
+            endif()
+        endforeach()
+    endforeach()
+    set(ENV{PATH} "${bin}")
+    find_program(valgrind valgrind NO_CACHE)
+    if(valgrind)
+        message(FATAL_ERROR "valgrind is still on PATH: ${valgrind}")
+    endif()
+    configure_library_only("${WORK_DIR}/library"
+        -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON)
+    run("${CMAKE_COMMAND}" --install "${WORK_DIR}/library" --prefix "${prefix}")
+    expect_tree("${prefix}")
+    build_with_cmake("${WORK_DIR}/consumer" -DLINKEDLISTS_USE=package "-DCMAKE_PREFIX_PATH=${prefix}")
+
+elseif(USE STREQUAL "pkgconfig")
+    run("${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${prefix}")
+    build_with_pkg_config("${prefix}/share/pkgconfig" "${WORK_DIR}/consumer-pkgconfig")
+
+elseif(USE STREQUAL "cpack")
+    # The Debian package and the tarball of a library-only build, unpacked into scratch trees;
+    # the consumer is built against the unpacked Debian tree both ways.
+    configure_library_only("${WORK_DIR}/library")
+    get_filename_component(cmake_bin "${CMAKE_COMMAND}" DIRECTORY)
+    run("${CMAKE_COMMAND}" -E chdir "${WORK_DIR}/library" "${cmake_bin}/cpack" -G DEB)
+    run("${CMAKE_COMMAND}" -E chdir "${WORK_DIR}/library" "${cmake_bin}/cpack" -G TGZ)
+    set(deb "${WORK_DIR}/library/liblinkedlists-dev_${VERSION}_all.deb")
+    set(tgz "${WORK_DIR}/library/liblinkedlists-dev-${VERSION}.tar.gz")
+    foreach(file IN ITEMS "${deb}" "${tgz}")
+        if(NOT EXISTS "${file}")
+            message(FATAL_ERROR "cpack did not make ${file}")
+        endif()
+    endforeach()
+    foreach(field_value IN ITEMS "Package=liblinkedlists-dev" "Architecture=all" "Version=${VERSION}"
+            "Maintainer=the linkedlists authors <" "Description=Header-only singly linked lists")
+        string(REPLACE "=" ";" field_value "${field_value}")
+        list(GET field_value 0 field)
+        list(GET field_value 1 value)
+        execute_process(COMMAND dpkg-deb --field "${deb}" ${field} OUTPUT_VARIABLE got COMMAND_ERROR_IS_FATAL ANY)
+        string(FIND "${got}" "${value}" at)
+        if(NOT at EQUAL 0)
+            message(FATAL_ERROR "the package's ${field} is [${got}], not [${value}...]")
+        endif()
+    endforeach()
+    execute_process(COMMAND dpkg-deb --field "${deb}" Description OUTPUT_VARIABLE description)
+    if(NOT description MATCHES "Licence: MIT")
+        message(FATAL_ERROR "the package's description does not name the licence:\n${description}")
+    endif()
+
+    set(tree "${WORK_DIR}/deb")
+    run(dpkg-deb -x "${deb}" "${tree}")
+    expect_tree("${tree}/usr")
+    file(GLOB_RECURSE deb_files RELATIVE "${tree}/usr" "${tree}/usr/*")
+    file(MAKE_DIRECTORY "${WORK_DIR}/tgz")
+    run("${CMAKE_COMMAND}" -E chdir "${WORK_DIR}/tgz" "${CMAKE_COMMAND}" -E tar xf "${tgz}")
+    file(GLOB_RECURSE tgz_files RELATIVE "${WORK_DIR}/tgz/liblinkedlists-dev-${VERSION}"
+        "${WORK_DIR}/tgz/liblinkedlists-dev-${VERSION}/*")
+    list(SORT deb_files)
+    list(SORT tgz_files)
+    if(NOT deb_files STREQUAL tgz_files)
+        message(FATAL_ERROR "the tarball holds\n${tgz_files}\nthe Debian package\n${deb_files}")
+    endif()
+
+    build_with_cmake("${WORK_DIR}/consumer" -DLINKEDLISTS_USE=package "-DCMAKE_PREFIX_PATH=${tree}/usr")
+    build_with_pkg_config("${tree}/usr/share/pkgconfig" "${WORK_DIR}/consumer-pkgconfig")
+
+else()
+    message(FATAL_ERROR "unknown USE=${USE}")
 endif()

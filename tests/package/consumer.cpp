@@ -3,8 +3,13 @@
 #include <numeric>
 #include <string>
 
-#include "orderedLinkedList.h"
-#include "unorderedLinkedList.h"
+#include <linkedlists/orderedLinkedList.h>
+#include <linkedlists/unorderedLinkedList.h>
+
+// The include path is the directory above linkedlists/, and it holds the library alone.
+#if __has_include(<orderedLinkedList.h>) || __has_include(<outputCheck.h>)
+#error "the include path reaches inside linkedlists/ or into the programs"
+#endif
 
 int main() {
     orderedLinkedList<std::string> words;

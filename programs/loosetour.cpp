@@ -4,8 +4,9 @@
 #include <iostream>
 #include <string>
 
+#include <linkedlists/unorderedLinkedList.h>
+
 #include "outputCheck.h"
-#include "unorderedLinkedList.h"
 
 int main() {
     outputCheck output;

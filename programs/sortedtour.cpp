@@ -4,7 +4,8 @@
 #include <iostream>
 #include <string>
 
-#include "orderedLinkedList.h"
+#include <linkedlists/orderedLinkedList.h>
+
 #include "outputCheck.h"
 
 int main() {

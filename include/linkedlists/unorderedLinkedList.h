@@ -2,7 +2,7 @@
 #ifndef LINKEDLISTS_UNORDEREDLINKEDLIST_H
 #define LINKEDLISTS_UNORDEREDLINKEDLIST_H
 
-#include "linkedListType.h"
+#include <linkedlists/linkedListType.h>
 
 #if defined(__GNUC__)
 #pragma GCC diagnostic push

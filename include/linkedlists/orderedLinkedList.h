@@ -2,7 +2,7 @@
 #ifndef LINKEDLISTS_ORDEREDLINKEDLIST_H
 #define LINKEDLISTS_ORDEREDLINKEDLIST_H
 
-#include "linkedListType.h"
+#include <linkedlists/linkedListType.h>
 
 #if defined(__GNUC__)
 #pragma GCC diagnostic push
