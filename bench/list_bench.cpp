@@ -195,6 +195,74 @@ void sortedInsertStandard(benchmark::State& state) {
     finish(state);
 }
 
+// Building a sorted list of N pseudo-random values at once: the range constructor, against
+// std::forward_list built from the same values and then sorted.
+
+void bulkSortedBuildOurs(benchmark::State& state) {
+    freshHeap();
+    const std::vector<int> values = randomValues(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        orderedLinkedList<int> list(values.begin(), values.end());
+        benchmark::DoNotOptimize(list.firstPtr());
+    }
+    finish(state);
+}
+
+void bulkSortedBuildStandard(benchmark::State& state) {
+    freshHeap();
+    const std::vector<int> values = randomValues(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        std::forward_list<int> list(values.begin(), values.end());
+        list.sort();
+        benchmark::DoNotOptimize(list.begin());
+    }
+    finish(state);
+}
+
+// Inserting 10,000 pseudo-random values at once into a sorted list of N: the range insertion,
+// against sorting them into a std::forward_list of their own and merging it in. Only the
+// insertion is timed; the list is rebuilt between iterations.
+
+constexpr int rangeInserted = 10'000;
+
+void rangeInsertOurs(benchmark::State& state) {
+    freshHeap();
+    const int n = static_cast<int>(state.range(0));
+    const std::vector<int> values = randomValues(rangeInserted);
+    for (auto _ : state) {
+        state.PauseTiming();
+        orderedLinkedList<int> list;
+        build(list, n);
+        state.ResumeTiming();
+        list.insert(values.begin(), values.end());
+        benchmark::DoNotOptimize(list.firstPtr());
+        state.PauseTiming();
+        list.clear();
+        state.ResumeTiming();
+    }
+    finish(state);
+}
+
+void rangeInsertStandard(benchmark::State& state) {
+    freshHeap();
+    const int n = static_cast<int>(state.range(0));
+    const std::vector<int> values = randomValues(rangeInserted);
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::forward_list<int> list;
+        build(list, true, n);
+        state.ResumeTiming();
+        std::forward_list<int> added(values.begin(), values.end());
+        added.sort();
+        list.merge(added);
+        benchmark::DoNotOptimize(list.begin());
+        state.PauseTiming();
+        list.clear();
+        state.ResumeTiming();
+    }
+    finish(state);
+}
+
 // Draining from the front: deleting 0, 1, 2, ... from a list that holds them in that order.
 
 void drainOurs(benchmark::State& state) {
@@ -290,6 +358,12 @@ void reversePrintStandard(benchmark::State& state) {
 void sizes(benchmark::internal::Benchmark* b) {
     b->RangeMultiplier(10)->Range(smallest, largest)->Complexity(benchmark::oN);
 }
+void bulkSizes(benchmark::internal::Benchmark* b) {
+    b->RangeMultiplier(10)->Range(smallest, largest)->Complexity(benchmark::oNLogN);
+}
+void rangeInsertSizes(benchmark::internal::Benchmark* b) {
+    b->RangeMultiplier(10)->Range(smallest, largest)->Complexity(benchmark::oN);
+}
 void sortedSizes(benchmark::internal::Benchmark* b) {
     for (int n : {smallest, 2'000, 5'000, largestSorted}) {
         b->Arg(n);
@@ -307,6 +381,10 @@ BENCHMARK(copyOurs)->Name("copy/linkedlists")->Apply(sizes);
 BENCHMARK(copyStandard)->Name("copy/forward_list")->Apply(sizes);
 BENCHMARK(sortedInsertOurs)->Name("sorted_insert/linkedlists")->Apply(sortedSizes);
 BENCHMARK(sortedInsertStandard)->Name("sorted_insert/forward_list")->Apply(sortedSizes);
+BENCHMARK(bulkSortedBuildOurs)->Name("bulk_sorted_build/linkedlists")->Apply(bulkSizes);
+BENCHMARK(bulkSortedBuildStandard)->Name("bulk_sorted_build/forward_list")->Apply(bulkSizes);
+BENCHMARK(rangeInsertOurs)->Name("range_insert/linkedlists")->Apply(rangeInsertSizes);
+BENCHMARK(rangeInsertStandard)->Name("range_insert/forward_list")->Apply(rangeInsertSizes);
 BENCHMARK(drainOurs)->Name("drain_front/linkedlists")->Apply(sizes);
 BENCHMARK(drainStandard)->Name("drain_front/forward_list")->Apply(sizes);
 BENCHMARK(printOurs)->Name("print/linkedlists")->Apply(sizes);

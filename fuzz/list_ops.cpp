@@ -5,18 +5,22 @@
 // write. A disagreement aborts with a description of the step.
 //
 // Each operation is one byte, and most take a value from the next byte:
-//   low four bits  the operation (see `operation` below)
-//   bit 4          which of the two lists it works on (the other is the second party of a copy,
-//                  an assignment or a swap)
+//   low five bits  the operation (see `operation` below; codes past the last wrap around)
+//   bit 5          which of the two lists it works on (the other is the second party of a copy,
+//                  an assignment, a swap or a comparison)
+// The range operations take a count (0 to 7) from the next byte, then that many values.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -47,6 +51,13 @@ enum class operation : std::uint8_t {
     moveAssign,
     swap,
     selfAssign,
+    rangeInsert,
+    rangeConstruct,
+    remove,
+    removeIf,
+    writeThroughIterator,
+    equality,
+    count,  // the number of operations, not one of them
 };
 
 constexpr std::size_t maxSteps = 2048;
@@ -116,8 +127,9 @@ public:
     void run(byteReader input) {
         for (step_ = 0; input.more() && step_ < maxSteps; ++step_) {
             const std::uint8_t code = input.next();
-            const auto op = static_cast<operation>(code & 0x0F);
-            const std::size_t one = (code >> 4) & 1;
+            const auto op =
+                static_cast<operation>((code & 0x1F) % static_cast<std::uint8_t>(operation::count));
+            const std::size_t one = (code >> 5) & 1;
             const std::size_t other = 1 - one;
             List& list = *lists_[one];
             std::vector<T>& model = models_[one];
@@ -208,12 +220,84 @@ public:
                     list = alias;
                     break;
                 }
+                case operation::rangeInsert: {
+                    // Against the same values inserted one at a time.
+                    const std::vector<T> values = valuesFrom(input);
+                    list.insert(values.begin(), values.end());
+                    for (const T& val : values) {
+                        modelInsert(&list, model, val);
+                    }
+                    break;
+                }
+                case operation::rangeConstruct: {
+                    const std::vector<T> values = valuesFrom(input);
+                    lists_[other].reset();
+                    lists_[other].emplace(values.begin(), values.end());
+                    models_[other] = listtest::expectedOrder<List>(values);
+                    break;
+                }
+                case operation::remove: {
+                    const T val = valueFrom<T>(input.next());
+                    const auto expected =
+                        static_cast<std::size_t>(std::count(model.begin(), model.end(), val));
+                    model.erase(std::remove(model.begin(), model.end(), val), model.end());
+                    std::size_t removed = 0;
+                    expectText("remove", written([&] { removed = list.remove(val); }), "");
+                    if (removed != expected) {
+                        fail("remove", "returned the wrong count");
+                    }
+                    break;
+                }
+                case operation::removeIf: {
+                    const std::size_t key = input.next() % 3;
+                    const auto matches = [key](const T& val) { return keyOf(val) == key; };
+                    const auto expected =
+                        static_cast<std::size_t>(std::count_if(model.begin(), model.end(), matches));
+                    model.erase(std::remove_if(model.begin(), model.end(), matches), model.end());
+                    if (list.remove_if(matches) != expected) {
+                        fail("remove_if", "returned the wrong count");
+                    }
+                    break;
+                }
+                case operation::writeThroughIterator: {
+                    // Only the insertion-order list's iterators reach elements as modifiable.
+                    const std::size_t at = input.next();
+                    const T val = valueFrom<T>(input.next());
+                    if constexpr (std::is_same_v<decltype(*list.begin()), T&>) {
+                        if (!model.empty()) {
+                            *std::next(list.begin(), static_cast<std::ptrdiff_t>(at % model.size())) = val;
+                            model[at % model.size()] = val;
+                        }
+                    }
+                    break;
+                }
+                case operation::equality: {
+                    const bool expected = model == models_[other];
+                    if ((list == *lists_[other]) != expected || (list != *lists_[other]) == expected) {
+                        fail("==", expected ? "equal lists compare unequal" : "unequal lists compare equal");
+                    }
+                    break;
+                }
+                case operation::count:
+                    break;
             }
             checkAll();
         }
     }
 
 private:
+    static std::vector<T> valuesFrom(byteReader& input) {
+        std::vector<T> values(input.next() % 8);
+        for (T& val : values) {
+            val = valueFrom<T>(input.next());
+        }
+        return values;
+    }
+
+    // Sorts elements into three groups for remove_if.
+    static std::size_t keyOf(int val) { return static_cast<std::size_t>(val + 4) % 3; }
+    static std::size_t keyOf(const std::string& val) { return val.size() % 3; }
+
     void fail(const char* what, const std::string& detail) const { disagree(step_, kind_, what, detail); }
 
     void expectText(const char* what, const std::string& actual, const std::string& expected) const {
@@ -261,6 +345,8 @@ private:
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     session<orderedLinkedList<int>, int>("sorted list of int").run(byteReader(data, size));
     session<unorderedLinkedList<int>, int>("insertion-order list of int").run(byteReader(data, size));
+    session<orderedLinkedList<int, std::greater<int>>, int>("descending sorted list of int")
+        .run(byteReader(data, size));
     session<orderedLinkedList<std::string>, std::string>("sorted list of text").run(byteReader(data, size));
     session<unorderedLinkedList<std::string>, std::string>("insertion-order list of text")
         .run(byteReader(data, size));

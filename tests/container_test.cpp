@@ -2,7 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <iterator>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -22,15 +26,19 @@ namespace {
 template <class List>
 constexpr bool checkContainerTraits() {
     using iterator = typename List::const_iterator;
-    static_assert(std::is_same_v<typename List::iterator, iterator>);
     static_assert(std::is_same_v<decltype(*std::declval<iterator>()), const typename List::value_type&>,
                   "elements are reached as constant");
+    static_assert(std::is_convertible_v<typename List::iterator, iterator>);
+    static_assert(std::is_same_v<typename List::size_type, std::size_t>);
+    static_assert(
+        noexcept(std::declval<const List&>().size())&& noexcept(std::declval<const List&>().empty()));
     static_assert(std::is_same_v<typename std::iterator_traits<iterator>::iterator_category,
                                  std::forward_iterator_tag>);
 #if __cplusplus >= 202002L
     static_assert(std::forward_iterator<iterator>);
     static_assert(std::ranges::forward_range<List>);
     static_assert(std::ranges::forward_range<const List>);
+    static_assert(std::ranges::sized_range<List>);
 #endif
     static_assert(std::is_nothrow_move_constructible_v<List>);
     static_assert(std::is_nothrow_move_assignable_v<List>);
@@ -39,7 +47,29 @@ constexpr bool checkContainerTraits() {
     return true;
 }
 static_assert(checkContainerTraits<orderedLinkedList<int>>());
+static_assert(checkContainerTraits<orderedLinkedList<int, std::greater<int>>>());
 static_assert(checkContainerTraits<unorderedLinkedList<std::string>>());
+
+// A sorted list's iterators stay constant, so its order cannot be broken through them; the
+// insertion-order list's reach its elements as modifiable.
+static_assert(std::is_same_v<orderedLinkedList<int>::iterator, orderedLinkedList<int>::const_iterator>);
+static_assert(std::is_same_v<decltype(*std::declval<orderedLinkedList<int>&>().begin()), const int&>);
+static_assert(std::is_same_v<decltype(*std::declval<unorderedLinkedList<int>&>().begin()), int&>);
+static_assert(std::is_same_v<decltype(*std::declval<const unorderedLinkedList<int>&>().begin()), const int&>);
+static_assert(
+    !std::is_convertible_v<unorderedLinkedList<int>::const_iterator, unorderedLinkedList<int>::iterator>);
+#if __cplusplus >= 202002L
+static_assert(std::forward_iterator<unorderedLinkedList<int>::iterator>);
+static_assert(std::ranges::sized_range<unorderedLinkedList<int>>);
+#endif
+
+// A stateless comparison costs no space: the sorted list is as big as the base.
+static_assert(sizeof(orderedLinkedList<int>) == sizeof(linkedListType<int>));
+static_assert(sizeof(orderedLinkedList<int, std::greater<int>>) == sizeof(linkedListType<int>));
+
+// Two arguments of the element type never pick the range operations.
+static_assert(!std::is_constructible_v<unorderedLinkedList<int>, int, int>);
+static_assert(!std::is_constructible_v<orderedLinkedList<long>, long, long>);
 
 // A sorted list must not be swapped with an insertion-order one, nor assigned from one.
 static_assert(!std::is_invocable_v<decltype(&orderedLinkedList<int>::swap), orderedLinkedList<int>&,
@@ -153,6 +183,185 @@ TYPED_TEST(container, listsSwapAndLiveInVectors) {
         EXPECT_EQ(elementsOf(list), elementsOf(fresh));
         expectConsistent(list);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Inputs for the range operations: empty, one, in order, reversed, with many equal elements.
+const std::vector<std::vector<int>> rangeCases = {
+    {}, {7}, {1, 2, 3, 4}, {4, 3, 2, 1}, {5, 1, 4, 1, 5, 9, 2, 6, 5, 3, 5}, {2, 2, 2}, {-3, 8, -3, 0, 8},
+};
+
+TYPED_TEST(container, rangeConstructionAndInsertionGiveWhatOneByOneInsertionGives) {
+    for (const auto& values : rangeCases) {
+        SCOPED_TRACE(::testing::PrintToString(values));
+        const TypeParam built(values.begin(), values.end());
+        EXPECT_EQ(std::vector<int>(built.begin(), built.end()), expectedOrder<TypeParam>(values));
+        EXPECT_EQ(built.size(), values.size());
+
+        // Into a list that already holds elements, and from an input iterator.
+        const std::vector<int> already = {5, 0, 3};
+        TypeParam list;
+        insertAll(list, already);
+        std::string numbers;
+        for (int val : values) {
+            numbers += std::to_string(val) + ' ';
+        }
+        std::istringstream input(numbers);
+        list.insert(std::istream_iterator<int>(input), std::istream_iterator<int>());
+        EXPECT_EQ(elementsOf(list), expectedOrder<TypeParam>(values, expectedOrder<TypeParam>(already)));
+        expectConsistent(list);
+    }
+
+    const TypeParam fromBraces{3, 1, 2};
+    EXPECT_EQ(std::vector<int>(fromBraces.begin(), fromBraces.end()),
+              (expectedOrder<TypeParam, int>({3, 1, 2})));
+    TypeParam list{4};
+    list.insert({6, 5});
+    EXPECT_EQ(elementsOf(list), (expectedOrder<TypeParam, int>({4, 6, 5})));
+
+    // The list's own elements as the range: each is added once more.
+    list.insert(list.begin(), list.end());
+    EXPECT_EQ(elementsOf(list),
+              (expectedOrder<TypeParam, int>({4, 6, 5}, expectedOrder<TypeParam, int>({4, 6, 5}))));
+    expectConsistent(list);
+}
+
+TYPED_TEST(container, sizeEmptyAndClear) {
+    using countedList = rebind<TypeParam, counted>;
+    {
+        countedList list;
+        EXPECT_TRUE(list.empty());
+        EXPECT_EQ(list.size(), 0u);
+        insertAll(list, std::vector<counted>{3, 1, 2});
+        EXPECT_FALSE(list.empty());
+        EXPECT_EQ(list.size(), 3u);
+        list.clear();
+        EXPECT_TRUE(list.empty());
+        EXPECT_EQ(list.size(), 0u);
+        EXPECT_EQ(counted::live, 0) << "clear() must release the elements";
+        list.insert(4);
+        EXPECT_EQ(elementsOf(list), (std::vector<counted>{counted(4)}));
+    }
+    EXPECT_EQ(counted::live, 0);
+}
+
+TYPED_TEST(container, equalityComparesLengthAndElementsInOrder) {
+    struct equalityCase {
+        std::vector<int> a, b;
+        bool equal;
+    };
+    const std::vector<equalityCase> cases = {
+        {{}, {}, true},       {{1}, {1}, true},        {{1, 2}, {1, 2}, true}, {{1}, {}, false},
+        {{1, 2}, {1}, false}, {{1, 2}, {1, 3}, false}, {{2, 2}, {2}, false},
+    };
+    for (const auto& c : cases) {
+        const TypeParam a(c.a.begin(), c.a.end());
+        const TypeParam b(c.b.begin(), c.b.end());
+        EXPECT_EQ(a == b, c.equal) << ::testing::PrintToString(c.a)
+                                   << " == " << ::testing::PrintToString(c.b);
+        EXPECT_EQ(b == a, c.equal);
+        EXPECT_EQ(a != b, !c.equal);
+    }
+    // Doubles compare as floating point: a NaN makes two lists unequal, even a list and itself.
+    const rebind<TypeParam, double> zeros{0.0, -0.0};
+    EXPECT_EQ(zeros, (rebind<TypeParam, double>{-0.0, 0.0}));
+    const rebind<TypeParam, double> nan{std::nan("")};
+    EXPECT_NE(nan, nan);
+}
+
+TYPED_TEST(container, removeTakesEveryMatchWritesNothingAndKeepsTheEndsRight) {
+    struct removeCase {
+        std::vector<int> values;
+        int removed;
+    };
+    const std::vector<removeCase> cases = {
+        {{}, 1}, {{1}, 1}, {{1, 1, 1}, 1}, {{1, 2, 1, 3, 1}, 1}, {{2, 3, 1}, 1}, {{1, 2, 3}, 3}, {{4, 5}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.values));
+        TypeParam list(c.values.begin(), c.values.end());
+        std::vector<int> model = expectedOrder<TypeParam>(c.values);
+        const auto expectedCount =
+            static_cast<std::size_t>(std::count(model.begin(), model.end(), c.removed));
+        model.erase(std::remove(model.begin(), model.end(), c.removed), model.end());
+
+        std::size_t count = 0;
+        EXPECT_EQ(written([&] { count = list.remove(c.removed); }), "");
+        EXPECT_EQ(count, expectedCount);
+        EXPECT_EQ(elementsOf(list), model);
+        expectConsistent(list);
+        list.insertLast(9);  // links after the right final node
+        EXPECT_EQ(list.back(), 9);
+        expectConsistent(list);
+    }
+
+    // The value may be an element of the list itself, which goes with the others.
+    TypeParam list{2, 7, 2, 2};
+    EXPECT_EQ(list.remove(*list.begin()), 3u);
+    EXPECT_EQ(elementsOf(list), (std::vector<int>{7}));
+    expectConsistent(list);
+
+    TypeParam numbers{1, 2, 3, 4, 5, 6};
+    EXPECT_EQ(numbers.remove_if([](int x) { return x % 2 == 0; }), 3u);
+    EXPECT_EQ(elementsOf(numbers), (std::vector<int>{1, 3, 5}));
+    EXPECT_EQ(numbers.back(), 5);
+    EXPECT_EQ(numbers.remove_if([](int) { return false; }), 0u);
+    EXPECT_EQ(numbers.remove_if([](int) { return true; }), 3u);
+    EXPECT_TRUE(numbers.empty());
+    EXPECT_EQ(numbers.back(), 0);
+    expectConsistent(numbers);
+}
+
+TYPED_TEST(container, aThrowingPredicateKeepsWhatWasRemovedRemovedAndLeaksNothing) {
+    using countedList = rebind<TypeParam, counted>;
+    {
+        countedList list{1, 2, 3, 4, 5};
+        int calls = 0;
+        EXPECT_THROW(list.remove_if([&calls](const counted& c) {
+            if (++calls == 4) {
+                throw std::runtime_error("predicate failed");
+            }
+            return c.value % 2 == 1;
+        }),
+                     std::runtime_error);
+        EXPECT_EQ(elementsOf(list), (std::vector<counted>{2, 4, 5}));
+        EXPECT_EQ(counted::live, 3);
+        expectConsistent(list);
+    }
+    EXPECT_EQ(counted::live, 0);
+}
+
+// A list whose length field is set by hand, to stand for a list of INT_MAX elements.
+template <class List>
+class lengthSetByHand : public List {
+public:
+    using List::List;
+    void pretendLength(int length) { this->count = length; }
+};
+
+TYPED_TEST(container, aListOfIntMaxElementsRefusesMoreAndStaysAsItWas) {
+    lengthSetByHand<TypeParam> list{1, 2};
+    const std::vector<int> one = {3};
+    const std::vector<int> two = {3, 4};
+
+    list.pretendLength(INT_MAX);
+    EXPECT_THROW(list.insert(3), std::length_error);
+    EXPECT_THROW(list.insertLast(3), std::length_error);
+    EXPECT_THROW(list.insert(one.begin(), one.end()), std::length_error);
+    EXPECT_EQ(list.length(), INT_MAX);
+    EXPECT_EQ(list.size(), list.max_size());
+    EXPECT_EQ(elementsOf(list), (std::vector<int>{1, 2}));
+
+    list.pretendLength(INT_MAX - 1);
+    EXPECT_THROW(list.insert(two.begin(), two.end()), std::length_error);
+    EXPECT_EQ(elementsOf(list), (std::vector<int>{1, 2}));
+    list.insert(one.begin(), one.end());
+    EXPECT_EQ(list.length(), INT_MAX);
+    EXPECT_EQ(elementsOf(list), (std::vector<int>{1, 2, 3}));
+    list.pretendLength(3);
 }
 
 }  // namespace

@@ -43,6 +43,18 @@ void operator delete(void* block) noexcept {
 void operator delete[](void* block) noexcept { operator delete(block); }
 void operator delete(void* block, std::size_t) noexcept { operator delete(block); }
 void operator delete[](void* block, std::size_t) noexcept { operator delete(block); }
+// The standard algorithms' temporary buffers come from the non-throwing forms; they fail the same
+// way, by returning null.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return operator new(size);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
+void operator delete(void* block, const std::nothrow_t&) noexcept { operator delete(block); }
+void operator delete[](void* block, const std::nothrow_t&) noexcept { operator delete(block); }
 
 using namespace listtest;
 
@@ -136,6 +148,19 @@ TYPED_TEST(faultInjection, everyFailedAllocationLeavesTheListAsItWas) {
     EXPECT_EQ(assignFaults, 2 * elements);
     EXPECT_EQ(elementsOf(target), elementsOf(source));
 
+    // Range construction and range insertion make every node before they touch the list; the
+    // values come out of order, so that the sorted list sorts them too.
+    const std::vector<std::string> range = {longText(22), longText(20), longText(21), longText(20)};
+    const int rangeInsertFaults = failEachInTurn<allocationFaults>(
+        target, [&range](textList& l) { l.insert(range.begin(), range.end()); });
+    EXPECT_GE(rangeInsertFaults, static_cast<int>(range.size()));
+    EXPECT_EQ(target.size(), source.size() + range.size());
+    const int rangeConstructionFaults = failEachInTurn<allocationFaults>(target, [&range](textList&) {
+        const textList built(range.begin(), range.end());
+        EXPECT_EQ(built.size(), range.size());
+    });
+    EXPECT_GE(rangeConstructionFaults, static_cast<int>(range.size()));
+
     ::testing::Test::RecordProperty("insertFaults", insertFaults);
     ::testing::Test::RecordProperty("insertLastFaults", insertLastFaults);
     ::testing::Test::RecordProperty("copyConstructionFaults", copyConstructionFaults);
@@ -158,6 +183,15 @@ TYPED_TEST(faultInjection, everyFailedElementCopyLeavesTheListAsItWas) {
         EXPECT_EQ(failEachInTurn<copyFaults>(source, [](bombList& l) { bombList copy(l); }), elements);
         EXPECT_EQ(failEachInTurn<copyFaults>(target, [&source](bombList& l) { l = source; }), elements);
         EXPECT_EQ(elementsOf(target), elementsOf(source));
+
+        const std::vector<copyBomb> range = {copyBomb(5), copyBomb(3), copyBomb(4), copyBomb(3)};
+        EXPECT_GE(failEachInTurn<copyFaults>(target,
+                                             [&range](bombList& l) { l.insert(range.begin(), range.end()); }),
+                  static_cast<int>(range.size()));
+        EXPECT_EQ(target.size(), source.size() + range.size());
+        EXPECT_GE(failEachInTurn<copyFaults>(
+                      target, [&range](bombList&) { bombList built(range.begin(), range.end()); }),
+                  static_cast<int>(range.size()));
     }
     EXPECT_EQ(copyBomb::live, 0);
 }

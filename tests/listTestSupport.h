@@ -44,8 +44,8 @@ void expectConsistent(List& list) {
 // The same list template over another element type: rebind<orderedLinkedList<int>, double>.
 template <class List, class T>
 struct rebindList;
-template <template <class> class List, class U, class T>
-struct rebindList<List<U>, T> {
+template <template <class...> class List, class U, class... Rest, class T>
+struct rebindList<List<U, Rest...>, T> {
     using type = List<T>;
 };
 template <class List, class T>

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -102,4 +104,169 @@ TEST(orderedList, searchWalksPastGreaterElements) {
     EXPECT_FALSE(list.search(1));
     EXPECT_FALSE(list.search(12));
     EXPECT_TRUE(list.search(15));
+}
+
+namespace {
+
+// The key and tag of each element, so that equal elements can be told apart.
+std::vector<std::pair<int, char>> keysAndTags(const orderedLinkedList<tagged>& list) {
+    std::vector<std::pair<int, char>> result;
+    for (const tagged& t : list) {
+        result.emplace_back(t.key, t.tag);
+    }
+    return result;
+}
+
+}  // namespace
+
+TEST(orderedList, rangeInsertionPlacesEqualElementsAsOneByOneInsertionDoes) {
+    // Many equal keys, in every arrival order a seeded generator gives, into an empty list and
+    // into one that holds the same keys already.
+    std::mt19937 generator(2024);
+    for (int round = 0; round < 200; ++round) {
+        std::uniform_int_distribution<int> key(0, 1 + round % 6);
+        std::vector<tagged> earlier;
+        std::vector<tagged> added;
+        for (int i = 0; i < round % 9; ++i) {
+            earlier.push_back({key(generator), static_cast<char>('A' + i)});
+        }
+        for (int i = 0; i < round % 13; ++i) {
+            added.push_back({key(generator), static_cast<char>('a' + i)});
+        }
+        orderedLinkedList<tagged> oneByOne;
+        insertAll(oneByOne, earlier);
+        orderedLinkedList<tagged> inBulk(earlier.begin(), earlier.end());
+        ASSERT_EQ(keysAndTags(inBulk), keysAndTags(oneByOne)) << "round " << round;
+
+        insertAll(oneByOne, added);
+        inBulk.insert(added.begin(), added.end());
+        ASSERT_EQ(keysAndTags(inBulk), keysAndTags(oneByOne)) << "round " << round;
+        expectConsistent(inBulk);
+    }
+}
+
+TEST(orderedList, aNaNInARangeGoesInAfterTheRestByInsertsRule) {
+    // NaN is ordered with nothing, so no sort can place it as one-by-one insertion does; the
+    // range operations keep the other values sorted and add each NaN the way insert() would
+    // once they are in: right after the first node.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::vector<double> values = {3.0, nan, 1.0, 2.0};
+    orderedLinkedList<double> list(values.begin(), values.end());
+    const auto elements = elementsOf(list);
+    ASSERT_EQ(elements.size(), 4u);
+    EXPECT_EQ(elements[0], 1.0);
+    EXPECT_TRUE(std::isnan(elements[1]));
+    EXPECT_EQ(elements[2], 2.0);
+    EXPECT_EQ(elements[3], 3.0);
+    expectConsistent(list);
+}
+
+TEST(orderedList, aComparisonOfTheUsersOrdersTheList) {
+    orderedLinkedList<int, std::greater<int>> descending{3, 1, 4, 1, 5};
+    EXPECT_EQ(elementsOf(descending), (std::vector<int>{5, 4, 3, 1, 1}));
+    descending.insert(2);
+    descending.insertLast(9);
+    descending.insert(0);
+    EXPECT_EQ(elementsOf(descending), (std::vector<int>{9, 5, 4, 3, 2, 1, 1, 0}));
+    EXPECT_EQ(descending.front(), 9);
+    EXPECT_EQ(descending.back(), 0);
+    EXPECT_TRUE(descending.search(4));
+    EXPECT_EQ(written([&] { descending.deleteNode(4); }), "");
+    EXPECT_EQ(written([&] { descending.deleteNode(4); }), "The item to be deleted is not in the list.\n");
+    EXPECT_TRUE(descending.key_comp()(2, 1));
+    EXPECT_TRUE(descending.value_comp()(2, 1));
+    expectConsistent(descending);
+
+    // Texts by length, equal lengths newest first, as with the default order.
+    const auto byLength = [](const std::string& a, const std::string& b) { return a.size() < b.size(); };
+    orderedLinkedList<std::string, decltype(byLength)> words(byLength);
+    for (const char* word : {"ccc", "a", "bb", "dd", "e"}) {
+        words.insert(word);
+    }
+    EXPECT_EQ(elementsOf(words), (std::vector<std::string>{"e", "a", "dd", "bb", "ccc"}));
+    const std::vector<std::string> more = {"ff", "g"};
+    words.insert(more.begin(), more.end());
+    EXPECT_EQ(elementsOf(words), (std::vector<std::string>{"g", "e", "a", "ff", "dd", "bb", "ccc"}));
+}
+
+namespace {
+
+// A comparison with state: which way it orders.
+struct directed {
+    bool ascending = true;
+    bool operator()(int a, int b) const { return ascending ? a < b : b < a; }
+};
+
+}  // namespace
+
+TEST(orderedList, aStatefulComparisonIsCopiedMovedAndSwappedWithTheList) {
+    orderedLinkedList<int, directed> down({3, 1, 2}, directed{false});
+    EXPECT_EQ(elementsOf(down), (std::vector<int>{3, 2, 1}));
+    orderedLinkedList<int, directed> up{3, 1, 2};
+    EXPECT_EQ(elementsOf(up), (std::vector<int>{1, 2, 3}));
+
+    orderedLinkedList<int, directed> copy(down);
+    copy.insert(5);
+    EXPECT_EQ(elementsOf(copy), (std::vector<int>{5, 3, 2, 1}));
+
+    swap(up, down);
+    up.insert(0);
+    down.insert(0);
+    EXPECT_EQ(elementsOf(up), (std::vector<int>{3, 2, 1, 0}));
+    EXPECT_EQ(elementsOf(down), (std::vector<int>{0, 1, 2, 3}));
+
+    orderedLinkedList<int, directed> assigned;
+    assigned = up;
+    assigned.insert(4);
+    EXPECT_EQ(elementsOf(assigned), (std::vector<int>{4, 3, 2, 1, 0}));
+    EXPECT_FALSE(assigned.key_comp().ascending);
+}
+
+TEST(orderedList, copyListKeepsTheListSortedWhateverTheSourcesOrder) {
+    // From an insertion-order list and from a list sorted the other way: sorted, and later
+    // insertions land where they belong.
+    orderedLinkedList<int> list{7};
+    const unorderedLinkedList<int> added{3, 1, 2, 1};
+    list.copyList(added);
+    EXPECT_EQ(elementsOf(list), (std::vector<int>{1, 1, 2, 3}));
+    list.insert(2);
+    EXPECT_EQ(elementsOf(list), (std::vector<int>{1, 1, 2, 2, 3}));
+    expectConsistent(list);
+
+    const orderedLinkedList<int, std::greater<int>> descending{4, 6, 5};
+    list.copyList(descending);
+    EXPECT_EQ(elementsOf(list), (std::vector<int>{4, 5, 6}));
+    expectConsistent(list);
+
+    // A source already in order is copied as it stands, equal elements included.
+    orderedLinkedList<tagged> source;
+    insertAll(source, std::vector<tagged>{{1, 'a'}, {2, 'b'}, {1, 'c'}});
+    orderedLinkedList<tagged> target;
+    target.copyList(source);
+    EXPECT_EQ(keysAndTags(target), keysAndTags(source));
+
+    // Unordered elements come in as one-by-one insertion would put them.
+    unorderedLinkedList<tagged> unsorted;
+    insertAll(unsorted, std::vector<tagged>{{2, 'x'}, {1, 'y'}, {2, 'z'}});
+    target.copyList(unsorted);
+    EXPECT_EQ(keysAndTags(target), (std::vector<std::pair<int, char>>{{1, 'y'}, {2, 'z'}, {2, 'x'}}));
+}
+
+TEST(orderedList, aFailedSortingCopyLeavesTheListAsItWas) {
+    {
+        unorderedLinkedList<copyBomb> source;
+        insertAll(source, std::vector<copyBomb>{3, 1, 2});
+        orderedLinkedList<copyBomb> target;
+        target.insert(copyBomb(9));
+        for (int copies = 0; copies < 3; ++copies) {
+            {
+                const copyBombArmed armed(copies);
+                EXPECT_THROW(target.copyList(source), std::runtime_error);
+            }
+            EXPECT_EQ(elementsOf(target), (std::vector<copyBomb>{9}));
+        }
+        target.copyList(source);
+        EXPECT_EQ(elementsOf(target), (std::vector<copyBomb>{1, 2, 3}));
+    }
+    EXPECT_EQ(copyBomb::live, 0);
 }

@@ -1,6 +1,8 @@
 // Where the insertion-order list puts its elements, and which of several equal ones it removes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -52,4 +54,27 @@ TEST(unorderedList, appendingAfterDeletingTheFinalElementLinksAfterTheNewFinalOn
     single.insert("more");
     EXPECT_EQ(elementsOf(single), (std::vector<std::string>{"again", "more"}));
     expectConsistent(single);
+}
+
+TEST(unorderedList, elementsCanBeChangedThroughItsIterators) {
+    unorderedLinkedList<std::string> list{"a", "b", "c"};
+    for (std::string& text : list) {
+        text += text;
+    }
+    *list.begin() = "z";
+    std::replace(list.begin(), list.end(), std::string("bb"), std::string("y"));
+    EXPECT_EQ(elementsOf(list), (std::vector<std::string>{"z", "y", "cc"}));
+
+    unorderedLinkedList<int> numbers{1, 2, 3};
+    std::transform(numbers.begin(), numbers.end(), numbers.begin(), [](int x) { return x * 10; });
+    EXPECT_EQ(elementsOf(numbers), (std::vector<int>{10, 20, 30}));
+    EXPECT_EQ(numbers.front(), 10);
+    EXPECT_EQ(numbers.back(), 30);
+
+    // A mutable iterator converts to a constant one and compares with it.
+    const unorderedLinkedList<int>::iterator it = numbers.begin();
+    const unorderedLinkedList<int>::const_iterator constant = it;
+    EXPECT_EQ(constant, numbers.cbegin());
+    EXPECT_EQ(&*constant, &*it);
+    EXPECT_NE(std::next(constant), numbers.cbegin());
 }

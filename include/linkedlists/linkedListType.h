@@ -7,11 +7,16 @@
 #ifndef LINKEDLISTS_LINKEDLISTTYPE_H
 #define LINKEDLISTS_LINKEDLISTTYPE_H
 
+#include <climits>
 #include <cstddef>
 #include <iostream>
 #include <iterator>
 #include <memory>
+#include <stdexcept>
+#include <type_traits>
 #include <utility>
+
+#include <linkedlists/detail/elementChecks.h>
 
 // The operations return by value as `const bool`, `const int` and `const void`; that form is part
 // of the published interface, and compilers flag it as having no effect. Keep that note out of the
@@ -33,12 +38,19 @@ struct nodeType {
 
 template <class myType>
 class linkedListType {
+protected:
+    template <bool isConst>
+    class basicIterator;
+
 public:
-    class const_iterator;
     using value_type = myType;
+    using reference = myType&;
     using const_reference = const myType&;
+    using size_type = std::size_t;
     using difference_type = std::ptrdiff_t;
-    // Elements are reached as constant only, so that no iterator can break a sorted list's order.
+    using const_iterator = basicIterator<true>;
+    // The base reaches elements as constant only, so that no iterator can break a sorted list's
+    // order; the insertion-order list adds a mutable iterator of its own.
     using iterator = const_iterator;
 
     // An empty list. O(1), never throws.
@@ -115,6 +127,31 @@ public:
     [[nodiscard]] const_iterator cbegin() const noexcept { return begin(); }
     [[nodiscard]] const_iterator cend() const noexcept { return end(); }
 
+    // The number of elements, as size_type. O(1), never throws.
+    [[nodiscard]] size_type size() const noexcept { return static_cast<size_type>(count); }
+
+    // True when the list holds no element. O(1), never throws.
+    [[nodiscard]] bool empty() const noexcept { return first == nullptr; }
+
+    // The most elements a list can hold: its length is kept as an int. O(1), never throws.
+    [[nodiscard]] static constexpr size_type max_size() noexcept { return static_cast<size_type>(INT_MAX); }
+
+    // Releases every node and leaves the list empty. O(n), never throws.
+    void clear() noexcept { initializeList(); }
+
+    // Removes every element == val and returns how many went; writes nothing. O(n).
+    // val may be an element of the list. If == throws, the elements removed so far stay removed
+    // and the list is valid; nothing leaks.
+    size_type remove(const myType& val) {
+        return remove_if([&val](const myType& element) { return element == val; });
+    }
+
+    // Removes every element for which pred(element) is true and returns how many went; writes
+    // nothing. O(n). If pred throws, the elements removed so far stay removed and the list is
+    // valid; nothing leaks.
+    template <class Predicate>
+    size_type remove_if(Predicate pred);
+
 protected:
     // Copy assignment copies deeply (see copyList), with the strong guarantee; move assignment
     // releases the old chain, takes over the other's and leaves the other empty, and never throws.
@@ -129,8 +166,33 @@ protected:
 
     // Shared steps of the concrete lists.
 
-    // A detached node holding a copy of val. If the copy throws, the node is released.
-    static nodeType<myType>* newNode(const myType& val);
+    // A detached node holding a copy of val (or val moved in). If the copy throws, the node is
+    // released.
+    template <class Value>
+    static nodeType<myType>* newNode(Value&& val);
+
+    // Throws std::length_error unless `more` elements fit beside the ones held.
+    void checkRoom(size_type more) const;
+
+    // A detached chain of copies of [begin, end), in order, and its length. Throws
+    // std::length_error once it would grow past `room` nodes. If an allocation or a copy throws,
+    // the nodes made so far are released and the exception propagates.
+    struct chain {
+        nodeType<myType>* head;
+        nodeType<myType>* tail;
+        int length;
+    };
+    template <class InputIt>
+    static chain copyChain(InputIt begin, InputIt end, size_type room);
+
+    // Links a detached chain after the final node. Never throws.
+    void appendChain(chain added) noexcept;
+
+    // Puts `replacement` in place of the list's chain and releases the old one. Never throws.
+    void replaceChain(chain replacement) noexcept;
+
+    // Same length and pairwise ==. O(n).
+    [[nodiscard]] bool equalElements(const linkedListType<myType>& other) const;
 
     // Links `node` after `prev`, or at the head when `prev` is null, keeping last and count right.
     void linkAfter(nodeType<myType>* prev, nodeType<myType>* node) noexcept;
@@ -158,6 +220,8 @@ protected:
     // the two messages and leaves the list as it was.
     void deleteFirstEqual(const myType& val);
 
+    static void releaseChain(nodeType<myType>* head) noexcept;
+
     int count = 0;
     nodeType<myType>* first = nullptr;
     nodeType<myType>* last = nullptr;
@@ -167,42 +231,51 @@ private:
     // code would otherwise keep a deletion from being inlined where it is called.
     LINKEDLISTS_COLD static void reportNothingDeleted(bool listIsEmpty);
 
-    static void releaseChain(nodeType<myType>* head) noexcept;
     static nodeType<myType>* reverseChain(nodeType<myType>* head) noexcept;
 };
 
+// A forward iterator over a chain; isConst picks whether it reaches elements as constant. The
+// mutable form converts to the constant one.
 template <class myType>
-class linkedListType<myType>::const_iterator {
+template <bool isConst>
+class linkedListType<myType>::basicIterator {
+    using node = std::conditional_t<isConst, const nodeType<myType>, nodeType<myType>>;
+
 public:
     using iterator_category = std::forward_iterator_tag;
     using value_type = myType;
     using difference_type = std::ptrdiff_t;
-    using pointer = const myType*;
-    using reference = const myType&;
+    using pointer = std::conditional_t<isConst, const myType*, myType*>;
+    using reference = std::conditional_t<isConst, const myType&, myType&>;
 
-    const_iterator() noexcept = default;
+    basicIterator() noexcept = default;
+    // An iterator at `position`, or the end when it is null.
+    explicit basicIterator(node* position) noexcept : node_(position) {}
+    template <bool wasConst, std::enable_if_t<isConst && !wasConst, int> = 0>
+    basicIterator(basicIterator<wasConst> other) noexcept  // NOLINT(google-explicit-constructor)
+        : node_(other.node_) {}
 
     reference operator*() const noexcept { return node_->info; }
     pointer operator->() const noexcept { return std::addressof(node_->info); }
 
-    const_iterator& operator++() noexcept {
+    basicIterator& operator++() noexcept {
         node_ = node_->link;
         return *this;
     }
-    const_iterator operator++(int) noexcept {
-        const_iterator before = *this;
+    basicIterator operator++(int) noexcept {
+        basicIterator before = *this;
         node_ = node_->link;
         return before;
     }
 
-    friend bool operator==(const_iterator a, const_iterator b) noexcept { return a.node_ == b.node_; }
-    friend bool operator!=(const_iterator a, const_iterator b) noexcept { return a.node_ != b.node_; }
+    friend bool operator==(basicIterator a, basicIterator b) noexcept { return a.node_ == b.node_; }
+    friend bool operator!=(basicIterator a, basicIterator b) noexcept { return a.node_ != b.node_; }
 
 private:
-    friend class linkedListType<myType>;
-    explicit const_iterator(const nodeType<myType>* node) noexcept : node_(node) {}
+    template <bool>
+    friend class basicIterator;
 
-    const nodeType<myType>* node_ = nullptr;
+    node* node_ = nullptr;
 };
 
 template <class myType>
@@ -285,6 +358,8 @@ nodeType<myType>* linkedListType<myType>::firstPtr() {
 
 template <class myType>
 const void linkedListType<myType>::print() {
+    static_assert(linkedlists::detail::isPrintable<myType>::value,
+                  "linkedListType<T>: printing a list needs std::ostream << on its element type");
     for (const nodeType<myType>* node = first; node != nullptr; node = node->link) {
         std::cout << node->info << ' ';
     }
@@ -297,6 +372,8 @@ const void linkedListType<myType>::reversePrint() {
 
 template <class myType>
 const void linkedListType<myType>::recursiveReversePrint(nodeType<myType>* head) {
+    static_assert(linkedlists::detail::isPrintable<myType>::value,
+                  "linkedListType<T>: printing a list needs std::ostream << on its element type");
     // One call level per node would exhaust the stack on a long list; turning the chain around
     // gives the same output with constant memory. A node before `head` still points at `head`,
     // which is the tail of the turned chain and the head again once it is restored.
@@ -317,34 +394,114 @@ void linkedListType<myType>::copyList(const linkedListType<myType>& otherList) {
     if (this == &otherList) {
         return;
     }
-    // Build the copy in the list's own fields with the chain set aside, so that the appends are
-    // the same steps as everywhere else; on failure the copy goes and the old chain comes back.
-    nodeType<myType>* const oldFirst = first;
-    nodeType<myType>* const oldLast = last;
-    const int oldCount = count;
-    first = nullptr;
-    last = nullptr;
-    count = 0;
-    try {
-        for (const nodeType<myType>* node = otherList.first; node != nullptr; node = node->link) {
-            appendNode(newNode(node->info));
-        }
-    } catch (...) {
-        releaseChain(first);
-        first = oldFirst;
-        last = oldLast;
-        count = oldCount;
-        throw;
-    }
-    releaseChain(oldFirst);
+    // The copy is made aside and put in place only once it is whole, so a failure leaves the
+    // list as it was.
+    replaceChain(copyChain(otherList.begin(), otherList.end(), max_size()));
 }
 
 template <class myType>
-nodeType<myType>* linkedListType<myType>::newNode(const myType& val) {
+template <class Value>
+nodeType<myType>* linkedListType<myType>::newNode(Value&& val) {
     // Value-initialised first (info is myType(), link is null), then given its element.
     std::unique_ptr<nodeType<myType>> node(new nodeType<myType>());
-    node->info = val;
+    node->info = std::forward<Value>(val);
     return node.release();
+}
+
+template <class myType>
+void linkedListType<myType>::checkRoom(size_type more) const {
+    if (more > max_size() - size()) {
+        throw std::length_error("linkedlists: a list cannot hold more than INT_MAX elements");
+    }
+}
+
+template <class myType>
+template <class InputIt>
+typename linkedListType<myType>::chain linkedListType<myType>::copyChain(InputIt begin, InputIt end,
+                                                                         size_type room) {
+    chain made{nullptr, nullptr, 0};
+    try {
+        for (; begin != end; ++begin) {
+            if (static_cast<size_type>(made.length) == room) {
+                throw std::length_error("linkedlists: a list cannot hold more than INT_MAX elements");
+            }
+            nodeType<myType>* const node = newNode(*begin);
+            (made.head == nullptr ? made.head : made.tail->link) = node;
+            made.tail = node;
+            ++made.length;
+        }
+    } catch (...) {
+        releaseChain(made.head);
+        throw;
+    }
+    return made;
+}
+
+template <class myType>
+void linkedListType<myType>::appendChain(chain added) noexcept {
+    if (added.head == nullptr) {
+        return;
+    }
+    (first == nullptr ? first : last->link) = added.head;
+    last = added.tail;
+    count += added.length;
+}
+
+template <class myType>
+void linkedListType<myType>::replaceChain(chain replacement) noexcept {
+    releaseChain(first);
+    first = replacement.head;
+    last = replacement.tail;
+    count = replacement.length;
+}
+
+template <class myType>
+bool linkedListType<myType>::equalElements(const linkedListType<myType>& other) const {
+    if (count != other.count) {
+        return false;
+    }
+    const nodeType<myType>* mine = first;
+    const nodeType<myType>* theirs = other.first;
+    for (; mine != nullptr; mine = mine->link, theirs = theirs->link) {
+        if (!(mine->info == theirs->info)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+template <class myType>
+template <class Predicate>
+typename linkedListType<myType>::size_type linkedListType<myType>::remove_if(Predicate pred) {
+    // Matching nodes are unlinked onto a chain of their own and released at the end, so that the
+    // value a predicate compares with may itself be one of the elements removed.
+    nodeType<myType>* removed = nullptr;
+    size_type removedCount = 0;
+    try {
+        nodeType<myType>* prev = nullptr;
+        nodeType<myType>** link = &first;
+        while (*link != nullptr) {
+            nodeType<myType>* const node = *link;
+            if (pred(static_cast<const myType&>(node->info))) {
+                *link = node->link;
+                if (*link == nullptr) {
+                    last = prev;
+                }
+                --count;
+                node->link = removed;
+                removed = node;
+                ++removedCount;
+            } else {
+                prev = node;
+                link = &node->link;
+            }
+        }
+    } catch (...) {
+        releaseChain(removed);
+        throw;
+    }
+    releaseChain(removed);
+    return removedCount;
 }
 
 template <class myType>

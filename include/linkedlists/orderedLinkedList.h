@@ -1,6 +1,12 @@
-// orderedLinkedList.h: a singly linked list that keeps its elements in ascending order under <.
+// orderedLinkedList.h: a singly linked list that keeps its elements in order: ascending under <
+// by default, or under a comparison of the user's.
 #ifndef LINKEDLISTS_ORDEREDLINKEDLIST_H
 #define LINKEDLISTS_ORDEREDLINKEDLIST_H
+
+#include <algorithm>
+#include <functional>
+#include <initializer_list>
+#include <vector>
 
 #include <linkedlists/linkedListType.h>
 
@@ -9,21 +15,117 @@
 #pragma GCC diagnostic ignored "-Wignored-qualifiers"
 #endif
 
-// Elements need ==, < and >= besides what linkedListType asks for. Equal elements stand next to
-// each other, the one inserted last first.
-template <class myType>
-class orderedLinkedList : public linkedListType<myType> {
+namespace linkedlists::detail {
+
+// Holds the comparison; an empty one (std::less, a lambda without captures) takes no space.
+template <class Compare, bool = std::is_empty_v<Compare> && !std::is_final_v<Compare>>
+class compareHolder : private Compare {
+protected:
+    compareHolder() = default;
+    explicit compareHolder(const Compare& comp) : Compare(comp) {}
+    [[nodiscard]] const Compare& compare() const noexcept { return *this; }
+    void swapCompare(compareHolder& other) noexcept(std::is_nothrow_swappable_v<Compare>) {
+        using std::swap;
+        swap(static_cast<Compare&>(*this), static_cast<Compare&>(other));
+    }
+};
+
+template <class Compare>
+class compareHolder<Compare, false> {
+protected:
+    compareHolder() = default;
+    explicit compareHolder(const Compare& comp) : comp_(comp) {}
+    [[nodiscard]] const Compare& compare() const noexcept { return comp_; }
+    void swapCompare(compareHolder& other) noexcept(std::is_nothrow_swappable_v<Compare>) {
+        using std::swap;
+        swap(comp_, other.comp_);
+    }
+
+private:
+    Compare comp_;
+};
+
+}  // namespace linkedlists::detail
+
+// Elements need == besides what linkedListType asks for, and < and >= for the default order.
+// A new element goes right before the first element e for which !comp(e, val) (under the default
+// order: the head test is e >= val, the walk's test e < val), so equal elements stand next to
+// each other, the one inserted last first. search and deleteNode use == whatever the order.
+template <class myType, class Compare = std::less<myType>>
+class orderedLinkedList : public linkedListType<myType>, private linkedlists::detail::compareHolder<Compare> {
+    static constexpr bool defaultOrder = std::is_same_v<Compare, std::less<myType>>;
+
+    static_assert(std::is_default_constructible_v<myType>,
+                  "orderedLinkedList<T>: T must be value-initialisable (T() must compile)");
+    static_assert(std::is_copy_constructible_v<myType> && std::is_copy_assignable_v<myType>,
+                  "orderedLinkedList<T>: T must be copy constructible and copy assignable");
+    static_assert(linkedlists::detail::hasEqual<myType>::value,
+                  "orderedLinkedList<T>: T must have == giving bool");
+    static_assert(!defaultOrder || (linkedlists::detail::hasLess<myType>::value &&
+                                    linkedlists::detail::hasGreaterEqual<myType>::value),
+                  "orderedLinkedList<T>: the default order needs < and >= on T giving bool "
+                  "(or give a comparison as orderedLinkedList<T, Compare>)");
+    static_assert(std::is_invocable_r_v<bool, const Compare&, const myType&, const myType&>,
+                  "orderedLinkedList<T, Compare>: Compare must be callable on two const T& giving bool");
+
+    using base = linkedListType<myType>;
+    using holder = linkedlists::detail::compareHolder<Compare>;
+
 public:
+    using typename base::const_iterator;
+    using typename base::iterator;
+    using typename base::size_type;
+    using key_compare = Compare;
+    using value_compare = Compare;
+
+    // An empty list, ordered by a default Compare or by `comp`. O(1); never throws unless
+    // copying the comparison does.
+    orderedLinkedList() = default;
+    explicit orderedLinkedList(const Compare& comp) : holder(comp) {}
+
+    // The list that inserting the elements of [first, last) one at a time would give.
+    // O(k log k); input iterators are enough. If an allocation, a copy or a comparison throws,
+    // nothing leaks and the exception propagates.
+    template <class InputIt, linkedlists::detail::requireInputIterator<InputIt> = 0>
+    orderedLinkedList(InputIt first, InputIt last, const Compare& comp = Compare()) : holder(comp) {
+        insert(first, last);
+    }
+
+    // The list that inserting `init`'s elements one at a time would give, as the range constructor.
+    orderedLinkedList(std::initializer_list<myType> init, const Compare& comp = Compare()) : holder(comp) {
+        insert(init.begin(), init.end());
+    }
+
+    // The comparison that orders the list. O(1).
+    [[nodiscard]] key_compare key_comp() const { return this->compare(); }
+    [[nodiscard]] value_compare value_comp() const { return this->compare(); }
+
     // True when some element == val. O(n): the walk does not stop early at a greater element,
     // so an absent value costs a whole walk. Never copies or allocates.
     const bool search(const myType& val) override;
 
     // Adds a copy of val immediately before the first element that is not less than it, or at
-    // the end when there is none. O(n). If the allocation or the copy throws, the list is unchanged.
+    // the end when there is none. O(n). If the allocation, the copy or a comparison throws, the
+    // list is unchanged; std::length_error when the list already holds max_size() elements.
     void insert(const myType& val) override;
 
     // The same as insert(): the element goes to its place in the order.
     void insertLast(const myType& val) override;
+
+    // Adds copies of the elements of [first, last): the list that inserting them one at a time
+    // would give, equal elements included. O(k log k + n) for k new elements into n: the new
+    // elements are sorted apart (O(k) when they come in order) and merged in one walk. Input
+    // iterators are enough, and the range may be the list's own. If an allocation or a copy
+    // throws, or the result would pass max_size() (std::length_error), the list is unchanged; if
+    // a comparison throws, the list stays sorted and valid, holding some of the new elements.
+    template <class InputIt, linkedlists::detail::requireInputIterator<InputIt> = 0>
+    void insert(InputIt first, InputIt last) {
+        std::vector<myType> added(first, last);
+        insertSorted(added);
+    }
+
+    // Adds copies of `init`'s elements, as the range insertion.
+    void insert(std::initializer_list<myType> init) { insert(init.begin(), init.end()); }
 
     // Removes the first element == val (in an ascending list, the last inserted of the equal ones).
     // On an empty list writes "Cannot delete from an empty list." and a line break to std::cout;
@@ -31,38 +133,177 @@ public:
     // O(n), never allocates; the list is unchanged when a message is written.
     void deleteNode(const myType& val) override;
 
-    // Exchanges the contents of two sorted lists. O(1), never throws.
-    void swap(orderedLinkedList& other) noexcept { this->swapContents(other); }
-    friend void swap(orderedLinkedList& a, orderedLinkedList& b) noexcept { a.swap(b); }
+    // Replaces the contents with copies of `otherList`'s elements, and keeps this list sorted:
+    // when they already stand in this list's order they keep it exactly, O(n + m); otherwise the
+    // result is what inserting them one at a time gives, O(n log n + m). Strong guarantee.
+    // Called through a linkedListType& the base's copyList runs instead, which keeps the source's
+    // order as it is.
+    void copyList(const linkedListType<myType>& otherList);
+
+    // Exchanges the contents and the comparisons of two sorted lists. O(1), never throws.
+    void swap(orderedLinkedList& other) noexcept(std::is_nothrow_swappable_v<Compare>) {
+        this->swapContents(other);
+        this->swapCompare(other);
+    }
+    friend void swap(orderedLinkedList& a, orderedLinkedList& b) noexcept(noexcept(a.swap(b))) { a.swap(b); }
+
+    // Same length and pairwise ==. O(n); never copies.
+    friend bool operator==(const orderedLinkedList& a, const orderedLinkedList& b) {
+        return a.equalElements(b);
+    }
+    friend bool operator!=(const orderedLinkedList& a, const orderedLinkedList& b) { return !(a == b); }
+
+private:
+    // The two tests of the insertion walk: whether a new element goes before `element` at the
+    // head, and whether the walk passes `element`. Under the default order they are >= and <, as they always
+    // were; for ordinary values the same rule, while a NaN, for which neither holds, lands right after the
+    // first node.
+    [[nodiscard]] bool goesBeforeHead(const myType& element, const myType& val) const {
+        if constexpr (defaultOrder) {
+            return element >= val;
+        } else {
+            return !this->compare()(element, val);
+        }
+    }
+    [[nodiscard]] bool walksPast(const myType& element, const myType& val) const {
+        return this->compare()(element, val);
+    }
+
+    // Where a new element val goes: the node it follows, null at the head.
+    nodeType<myType>* placeOf(const myType& val) const;
+
+    // Sorts `added` and merges it into the chain. Never allocates more than its nodes.
+    void insertSorted(std::vector<myType>& added);
 };
 
-template <class myType>
-const bool orderedLinkedList<myType>::search(const myType& val) {
+template <class myType, class Compare>
+const bool orderedLinkedList<myType, Compare>::search(const myType& val) {
     return this->searchEqual(val);
 }
 
-template <class myType>
-void orderedLinkedList<myType>::insert(const myType& val) {
-    // The head test is >= and the walk's test is <: for ordinary values the same rule, while a
-    // NaN, for which neither holds, lands right after the first node.
+template <class myType, class Compare>
+nodeType<myType>* orderedLinkedList<myType, Compare>::placeOf(const myType& val) const {
     nodeType<myType>* prev = nullptr;
-    if (this->first != nullptr && !(this->first->info >= val)) {
+    if (this->first != nullptr && !goesBeforeHead(this->first->info, val)) {
         prev = this->first;
-        while (prev->link != nullptr && prev->link->info < val) {
+        while (prev->link != nullptr && walksPast(prev->link->info, val)) {
             prev = prev->link;
         }
     }
+    return prev;
+}
+
+template <class myType, class Compare>
+void orderedLinkedList<myType, Compare>::insert(const myType& val) {
+    this->checkRoom(1);
+    nodeType<myType>* const prev = placeOf(val);
     this->linkAfter(prev, this->newNode(val));
 }
 
-template <class myType>
-void orderedLinkedList<myType>::insertLast(const myType& val) {
+template <class myType, class Compare>
+void orderedLinkedList<myType, Compare>::insertLast(const myType& val) {
     orderedLinkedList::insert(val);
 }
 
-template <class myType>
-void orderedLinkedList<myType>::deleteNode(const myType& val) {
+template <class myType, class Compare>
+void orderedLinkedList<myType, Compare>::deleteNode(const myType& val) {
     this->deleteFirstEqual(val);
+}
+
+template <class myType, class Compare>
+void orderedLinkedList<myType, Compare>::insertSorted(std::vector<myType>& added) {
+    this->checkRoom(added.size());
+    const auto less = [this](const myType& a, const myType& b) { return walksPast(a, b); };
+
+    // Under the default order a value with !(x >= x), such as NaN, is ordered with nothing, and a
+    // sort would scatter the others around it. Those go in after the rest, one at a time, by
+    // insert's own rule.
+    auto ordered = added.end();
+    if constexpr (defaultOrder) {
+        const auto orderedWithItself = [](const myType& val) {
+            return val >= val;  // NOLINT(misc-redundant-expression): false exactly for such values
+        };
+        ordered = std::stable_partition(added.begin(), added.end(), orderedWithItself);
+    }
+
+    // One at a time, each new element goes before the equal ones already there, so equal new
+    // elements end up newest first: sort stably, then turn each run of equal elements around.
+    if (!std::is_sorted(added.begin(), ordered, less)) {
+        std::stable_sort(added.begin(), ordered, less);
+    }
+    for (auto run = added.begin(); run != ordered;) {
+        auto runEnd = std::next(run);
+        while (runEnd != ordered && !less(*run, *runEnd)) {
+            ++runEnd;
+        }
+        std::reverse(run, runEnd);
+        run = runEnd;
+    }
+
+    // Every node is made before the chain is touched, so a failed allocation or copy changes nothing.
+    const auto room = this->max_size();
+    const typename base::chain sorted =
+        this->copyChain(std::make_move_iterator(added.begin()), std::make_move_iterator(ordered), room);
+    typename base::chain unordered{nullptr, nullptr, 0};
+    try {
+        unordered =
+            this->copyChain(std::make_move_iterator(ordered), std::make_move_iterator(added.end()), room);
+    } catch (...) {
+        this->releaseChain(sorted.head);
+        throw;
+    }
+
+    // Merge in one walk. `link` is the pointer that leads to the next old node; new nodes are
+    // linked in front of it and never compared again, which keeps equal new elements in the
+    // order just given. A node not yet linked is released if a comparison throws.
+    nodeType<myType>* next = sorted.head;
+    bool sortedLinked = false;
+    try {
+        nodeType<myType>* prev = nullptr;
+        nodeType<myType>** link = &this->first;
+        while (next != nullptr) {
+            nodeType<myType>* const node = next;
+            while (*link != nullptr && (link == &this->first ? !goesBeforeHead((*link)->info, node->info)
+                                                             : walksPast((*link)->info, node->info))) {
+                prev = *link;
+                link = &prev->link;
+            }
+            next = node->link;
+            this->linkAfter(prev, node);
+            prev = node;
+            link = &node->link;
+        }
+        sortedLinked = true;
+        for (next = unordered.head; next != nullptr;) {
+            nodeType<myType>* const node = next;
+            nodeType<myType>* const after = placeOf(node->info);
+            next = node->link;
+            this->linkAfter(after, node);
+        }
+    } catch (...) {
+        this->releaseChain(next);
+        if (!sortedLinked) {
+            this->releaseChain(unordered.head);
+        }
+        throw;
+    }
+}
+
+template <class myType, class Compare>
+void orderedLinkedList<myType, Compare>::copyList(const linkedListType<myType>& otherList) {
+    if (this == &otherList) {
+        return;
+    }
+    const auto outOfOrder =
+        std::adjacent_find(otherList.begin(), otherList.end(),
+                           [this](const myType& a, const myType& b) { return walksPast(b, a); });
+    if (outOfOrder == otherList.end()) {
+        base::copyList(otherList);
+        return;
+    }
+    orderedLinkedList sorted(this->compare());
+    sorted.insert(otherList.begin(), otherList.end());
+    this->swapContents(sorted);
 }
 
 #if defined(__GNUC__)

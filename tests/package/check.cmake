@@ -17,6 +17,7 @@ set(installed_files
     include/linkedlists/linkedListType.h
     include/linkedlists/orderedLinkedList.h
     include/linkedlists/unorderedLinkedList.h
+    include/linkedlists/detail/elementChecks.h
     share/cmake/linkedlists/linkedlistsConfig.cmake
     share/cmake/linkedlists/linkedlistsConfigVersion.cmake
     share/cmake/linkedlists/linkedlistsTargets.cmake

@@ -1,0 +1,55 @@
+// detail/elementChecks.h: what the lists ask of an element type, as traits, so that a missing
+// operation is reported in one sentence where the list is instantiated rather than as a cascade
+// of errors from deep inside a member function.
+#ifndef LINKEDLISTS_DETAIL_ELEMENTCHECKS_H
+#define LINKEDLISTS_DETAIL_ELEMENTCHECKS_H
+
+#include <iterator>
+#include <ostream>
+#include <type_traits>
+#include <utility>
+
+namespace linkedlists::detail {
+
+template <class T, class = void>
+struct hasEqual : std::false_type {};
+template <class T>
+struct hasEqual<T, std::enable_if_t<std::is_convertible_v<
+                       decltype(std::declval<const T&>() == std::declval<const T&>()), bool>>>
+    : std::true_type {};
+
+template <class T, class = void>
+struct hasLess : std::false_type {};
+template <class T>
+struct hasLess<T, std::enable_if_t<std::is_convertible_v<
+                      decltype(std::declval<const T&>() < std::declval<const T&>()), bool>>>
+    : std::true_type {};
+
+template <class T, class = void>
+struct hasGreaterEqual : std::false_type {};
+template <class T>
+struct hasGreaterEqual<T, std::enable_if_t<std::is_convertible_v<
+                              decltype(std::declval<const T&>() >= std::declval<const T&>()), bool>>>
+    : std::true_type {};
+
+template <class T, class = void>
+struct isPrintable : std::false_type {};
+template <class T>
+struct isPrintable<T, std::void_t<decltype(std::declval<std::ostream&>() << std::declval<const T&>())>>
+    : std::true_type {};
+
+// Input iterators and better: what the range constructors and range insertions accept, so that
+// two arguments of the element type never pick them.
+template <class It, class = void>
+struct isInputIterator : std::false_type {};
+template <class It>
+struct isInputIterator<
+    It, std::enable_if_t<std::is_convertible_v<typename std::iterator_traits<It>::iterator_category,
+                                               std::input_iterator_tag>>> : std::true_type {};
+
+template <class It>
+using requireInputIterator = std::enable_if_t<isInputIterator<It>::value, int>;
+
+}  // namespace linkedlists::detail
+
+#endif  // LINKEDLISTS_DETAIL_ELEMENTCHECKS_H

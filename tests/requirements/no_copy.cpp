@@ -1,0 +1,6 @@
+// expect: orderedLinkedList<T>: T must be copy constructible and copy assignable
+#include <memory>
+
+#include <linkedlists/orderedLinkedList.h>
+
+int main() { orderedLinkedList<std::unique_ptr<int>> list; }
