@@ -109,6 +109,11 @@ TYPED_TEST(container, iteratorsVisitTheElementsInListOrder) {
     EXPECT_EQ(*it, expected[1]);
     EXPECT_EQ(++before, it);
     EXPECT_EQ(typename TypeParam::const_iterator(), list.end());
+    // == and != between iterators that both stand before the end, equal and not.
+    EXPECT_FALSE(it != before);
+    EXPECT_TRUE(it == before);
+    EXPECT_TRUE(list.begin() != it);
+    EXPECT_FALSE(list.begin() == it);
 
     rebind<TypeParam, std::string> texts;
     texts.insert("four");

@@ -123,6 +123,13 @@ TYPED_TEST(listBase, assignmentCopiesDeeply) {
     target = alias;
     EXPECT_EQ(elementsOf(target), expectedOrder<TypeParam>(std::vector<int>{4, 8}));
 
+    // copyList with the list itself, called directly and through the base, changes nothing.
+    auto* const chain = target.firstPtr();
+    target.copyList(target);
+    static_cast<linkedListType<int>&>(target).copyList(target);
+    EXPECT_EQ(elementsOf(target), expectedOrder<TypeParam>(std::vector<int>{4, 8}));
+    EXPECT_EQ(target.firstPtr(), chain) << "copying a list into itself must not rebuild it";
+
     target.copyList(TypeParam());
     EXPECT_TRUE(target.isEmptyList());
     expectConsistent(target);

@@ -104,6 +104,14 @@ TEST(orderedList, searchWalksPastGreaterElements) {
     EXPECT_FALSE(list.search(1));
     EXPECT_FALSE(list.search(12));
     EXPECT_TRUE(list.search(15));
+
+    // After a NaN the chain is out of order, and only a walk that does not stop at the first
+    // element not less than the value still finds the ones behind it.
+    orderedLinkedList<double> withNaN;
+    insertAll(withNaN, std::vector<double>{1.0, 2.0, 3.0, std::nan("")});
+    EXPECT_TRUE(withNaN.search(1.0));
+    EXPECT_TRUE(withNaN.search(2.0));
+    EXPECT_TRUE(withNaN.search(3.0));
 }
 
 namespace {

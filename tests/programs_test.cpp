@@ -94,6 +94,25 @@ TEST_P(demonstration, reportsAnOutputThatCannotBeWritten) {
     EXPECT_EQ(closed.out, name + ": write error: Bad file descriptor\n");
 }
 
+// The same when the output fails part-way through the transcript, in the middle of a block the
+// program hands over in one write: the file-size limit cuts the write short, and the reason must
+// still be reported. The part that was written is the transcript's beginning.
+TEST_P(demonstration, reportsAnOutputThatFailsPartWay) {
+    const program& p = GetParam();
+    const std::string name = p.name;
+    const std::string file = ::testing::TempDir() + name + "-cut-short.txt";
+    const runResult cut =
+        run("trap '' XFSZ; ulimit -f 1; stdbuf -o0 " + quoted(p.path) + " 2>&1 >" + quoted(file));
+    EXPECT_NE(cut.status, 0);
+    EXPECT_EQ(cut.out, name + ": write error: File too large\n");
+    const std::string written = readFile(file);
+    const std::string expected = readFile(p.golden);
+    EXPECT_GT(written.size(), 0u);
+    EXPECT_LT(written.size(), expected.size());
+    EXPECT_EQ(expected.substr(0, written.size()), written);
+    std::remove(file.c_str());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     programs, demonstration,
     ::testing::Values(program{"sortedtour", SORTEDTOUR_PATH, GOLDEN_DIR "/sortedtour.txt"},
