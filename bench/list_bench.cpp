@@ -7,10 +7,13 @@
 #include <algorithm>
 #include <forward_list>
 #include <iostream>
+#include <memory_resource>
+#include <optional>
 #include <random>
 #include <streambuf>
 #include <vector>
 
+#include <linkedlists/nodePool.h>
 #include <linkedlists/orderedLinkedList.h>
 #include <linkedlists/unorderedLinkedList.h>
 
@@ -263,43 +266,166 @@ void rangeInsertStandard(benchmark::State& state) {
     finish(state);
 }
 
-// Draining from the front: deleting 0, 1, 2, ... from a list that holds them in that order.
+// Where allocation is the cost: the same work with each list over a pool. Each implementation
+// says how it makes an empty list and a copy; the pool lives across the iterations, as it would
+// in a program, so that released nodes are reused.
 
-void drainOurs(benchmark::State& state) {
-    freshHeap();
-    const int n = static_cast<int>(state.range(0));
-    for (auto _ : state) {
-        state.PauseTiming();
-        freshHeap();
-        unorderedLinkedList<int> list = oursCounting(n);
-        state.ResumeTiming();
-        for (int i = 0; i < n; ++i) {
-            list.deleteNode(i);
+struct oursWithDefaultAllocator {
+    using list = unorderedLinkedList<int>;
+    list make() { return list(); }
+    list copy(list& source) { return list(source); }
+};
+struct oursOverNodePool {
+    linkedlists::nodePool pool;
+    using list = unorderedLinkedList<int, linkedlists::poolAllocator<int>>;
+    list make() { return list(&pool); }
+    list copy(list& source) { return list(source, &pool); }
+};
+struct oursOverNodePoolAsResource {
+    linkedlists::nodePool pool;
+    using list = linkedlists::pmr::unorderedLinkedList<int>;
+    list make() { return list(&pool); }
+    list copy(list& source) { return list(source, &pool); }
+};
+struct standardWithDefaultAllocator {
+    using list = std::forward_list<int>;
+    list make() { return list(); }
+    list copy(list& source) { return list(source); }
+};
+struct standardOverStandardPool {
+    std::pmr::unsynchronized_pool_resource pool;
+    using list = std::pmr::forward_list<int>;
+    list make() { return list(&pool); }
+    list copy(list& source) { return list(source, &pool); }
+};
+
+template <class T, class A>
+void appendCounting(unorderedLinkedList<T, A>& list, int n) {
+    for (int i = 0; i < n; ++i) {
+        list.insertLast(i);
+    }
+}
+template <class T, class A>
+void appendCounting(std::forward_list<T, A>& list, int n) {
+    auto tail = list.before_begin();
+    for (int i = 0; i < n; ++i) {
+        tail = list.insert_after(tail, i);
+    }
+}
+template <class T, class A>
+void drainCounting(unorderedLinkedList<T, A>& list, int n) {
+    for (int i = 0; i < n; ++i) {
+        list.deleteNode(i);
+    }
+}
+template <class T, class A>
+void drainCounting(std::forward_list<T, A>& list, int n) {
+    for (int i = 0; i < n; ++i) {
+        // The first equal element, as deleteNode looks for it.
+        auto before = list.before_begin();
+        for (auto next = std::next(before); next != list.end() && *next != i; ++next) {
+            before = next;
         }
-        benchmark::DoNotOptimize(list.firstPtr());
+        if (std::next(before) != list.end()) {
+            list.erase_after(before);
+        }
+    }
+}
+template <class T, class A>
+bool holds(unorderedLinkedList<T, A>& list, int val) {
+    return list.search(val);
+}
+template <class T, class A>
+bool holds(const std::forward_list<T, A>& list, int val) {
+    return std::find(list.begin(), list.end(), val) != list.end();
+}
+
+template <class Impl>
+void appendWith(benchmark::State& state) {
+    freshHeap();
+    Impl impl;
+    for (auto _ : state) {
+        auto list = impl.make();
+        appendCounting(list, static_cast<int>(state.range(0)));
+        benchmark::DoNotOptimize(&list);
     }
     finish(state);
 }
 
-void drainStandard(benchmark::State& state) {
+template <class Impl>
+void copyWith(benchmark::State& state) {
     freshHeap();
+    Impl impl;
+    auto source = impl.make();
+    appendCounting(source, static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        auto copy = impl.copy(source);
+        benchmark::DoNotOptimize(&copy);
+    }
+    finish(state);
+}
+
+// Destruction alone: the list is built with the timer stopped.
+template <class Impl>
+void destroyWith(benchmark::State& state) {
+    freshHeap();
+    Impl impl;
+    std::optional<typename Impl::list> list;
+    for (auto _ : state) {
+        state.PauseTiming();
+        list.emplace(impl.make());
+        appendCounting(*list, static_cast<int>(state.range(0)));
+        state.ResumeTiming();
+        list.reset();
+    }
+    finish(state);
+}
+
+// Draining from the front: deleting 0, 1, 2, ... from a list that holds them in that order.
+template <class Impl>
+void drainWith(benchmark::State& state) {
+    freshHeap();
+    Impl impl;
     const int n = static_cast<int>(state.range(0));
+    std::optional<typename Impl::list> list;
     for (auto _ : state) {
         state.PauseTiming();
         freshHeap();
-        std::forward_list<int> list = standardCounting(n);
+        list.emplace(impl.make());
+        appendCounting(*list, n);
         state.ResumeTiming();
-        for (int i = 0; i < n; ++i) {
-            // The first equal element, as deleteNode looks for it.
-            auto before = list.before_begin();
-            for (auto next = std::next(before); next != list.end() && *next != i; ++next) {
-                before = next;
-            }
-            if (std::next(before) != list.end()) {
-                list.erase_after(before);
-            }
+        drainCounting(*list, n);
+        benchmark::DoNotOptimize(&*list);
+    }
+    finish(state);
+}
+
+template <class Impl>
+void searchWith(benchmark::State& state) {
+    freshHeap();
+    Impl impl;
+    auto list = impl.make();
+    appendCounting(list, static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(holds(list, -1));
+    }
+    finish(state);
+}
+
+// The limit of any walk over a chain: nodes packed in one array, each linked to the next.
+void searchPackedArray(benchmark::State& state) {
+    freshHeap();
+    std::vector<nodeType<int>> nodes(static_cast<std::size_t>(state.range(0)));
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        nodes[i].info = static_cast<int>(i);
+        nodes[i].link = i + 1 < nodes.size() ? &nodes[i + 1] : nullptr;
+    }
+    for (auto _ : state) {
+        const nodeType<int>* node = nodes.data();
+        while (node != nullptr && node->info != -1) {
+            node = node->link;
         }
-        benchmark::DoNotOptimize(list.begin());
+        benchmark::DoNotOptimize(node);
     }
     finish(state);
 }
@@ -385,8 +511,26 @@ BENCHMARK(bulkSortedBuildOurs)->Name("bulk_sorted_build/linkedlists")->Apply(bul
 BENCHMARK(bulkSortedBuildStandard)->Name("bulk_sorted_build/forward_list")->Apply(bulkSizes);
 BENCHMARK(rangeInsertOurs)->Name("range_insert/linkedlists")->Apply(rangeInsertSizes);
 BENCHMARK(rangeInsertStandard)->Name("range_insert/forward_list")->Apply(rangeInsertSizes);
-BENCHMARK(drainOurs)->Name("drain_front/linkedlists")->Apply(sizes);
-BENCHMARK(drainStandard)->Name("drain_front/forward_list")->Apply(sizes);
+BENCHMARK(drainWith<oursWithDefaultAllocator>)->Name("drain_front/linkedlists")->Apply(sizes);
+BENCHMARK(drainWith<standardWithDefaultAllocator>)->Name("drain_front/forward_list")->Apply(sizes);
+BENCHMARK(destroyWith<oursWithDefaultAllocator>)->Name("destroy/linkedlists")->Apply(sizes);
+BENCHMARK(destroyWith<standardWithDefaultAllocator>)->Name("destroy/forward_list")->Apply(sizes);
+BENCHMARK(appendWith<oursOverNodePool>)->Name("append/linkedlists_pool")->Apply(sizes);
+BENCHMARK(appendWith<oursOverNodePoolAsResource>)->Name("append/linkedlists_pmr_pool")->Apply(sizes);
+BENCHMARK(appendWith<standardOverStandardPool>)->Name("append/forward_list_pmr_pool")->Apply(sizes);
+BENCHMARK(copyWith<oursOverNodePool>)->Name("copy/linkedlists_pool")->Apply(sizes);
+BENCHMARK(copyWith<oursOverNodePoolAsResource>)->Name("copy/linkedlists_pmr_pool")->Apply(sizes);
+BENCHMARK(copyWith<standardOverStandardPool>)->Name("copy/forward_list_pmr_pool")->Apply(sizes);
+BENCHMARK(destroyWith<oursOverNodePool>)->Name("destroy/linkedlists_pool")->Apply(sizes);
+BENCHMARK(destroyWith<oursOverNodePoolAsResource>)->Name("destroy/linkedlists_pmr_pool")->Apply(sizes);
+BENCHMARK(destroyWith<standardOverStandardPool>)->Name("destroy/forward_list_pmr_pool")->Apply(sizes);
+BENCHMARK(drainWith<oursOverNodePool>)->Name("drain_front/linkedlists_pool")->Apply(sizes);
+BENCHMARK(drainWith<oursOverNodePoolAsResource>)->Name("drain_front/linkedlists_pmr_pool")->Apply(sizes);
+BENCHMARK(drainWith<standardOverStandardPool>)->Name("drain_front/forward_list_pmr_pool")->Apply(sizes);
+BENCHMARK(searchWith<oursOverNodePool>)->Name("search_absent/linkedlists_pool")->Apply(sizes);
+BENCHMARK(searchWith<oursOverNodePoolAsResource>)->Name("search_absent/linkedlists_pmr_pool")->Apply(sizes);
+BENCHMARK(searchWith<standardOverStandardPool>)->Name("search_absent/forward_list_pmr_pool")->Apply(sizes);
+BENCHMARK(searchPackedArray)->Name("search_absent/packed_array")->Apply(sizes);
 BENCHMARK(printOurs)->Name("print/linkedlists")->Apply(sizes);
 BENCHMARK(printStandard)->Name("print/forward_list")->Apply(sizes);
 BENCHMARK(reversePrintOurs)->Name("reversePrint/linkedlists")->Apply(sizes);

@@ -1,5 +1,6 @@
 // Differential fuzz target: reads its input as a sequence of list operations and runs them on
-// both kinds of list, with int and with text elements, next to a model built on std::vector.
+// both kinds of list, with int and with text elements, with the default allocator and over the
+// node pool, next to a model built on std::vector.
 // After every step each list must agree with its model: its elements in order, length(),
 // isEmptyList(), front(), back(), and the exact text that deleteNode, print and reversePrint
 // write. A disagreement aborts with a description of the step.
@@ -24,6 +25,7 @@
 #include <utility>
 #include <vector>
 
+#include <linkedlists/nodePool.h>
 #include <linkedlists/orderedLinkedList.h>
 #include <linkedlists/unorderedLinkedList.h>
 
@@ -118,9 +120,11 @@ std::string printedForm(const std::vector<T>& items) {
 template <class List, class T>
 class session {
 public:
-    explicit session(const char* kind) : kind_(kind) {
+    // Both lists start empty with `alloc`; copies made later take whatever allocator the
+    // operation gives them, so lists over different resources meet in assignments and swaps.
+    explicit session(const char* kind, const typename List::allocator_type& alloc = {}) : kind_(kind) {
         for (auto& list : lists_) {
-            list.emplace();
+            list.emplace(alloc);
         }
     }
 
@@ -349,6 +353,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         .run(byteReader(data, size));
     session<orderedLinkedList<std::string>, std::string>("sorted list of text").run(byteReader(data, size));
     session<unorderedLinkedList<std::string>, std::string>("insertion-order list of text")
+        .run(byteReader(data, size));
+
+    linkedlists::nodePool pool;
+    session<linkedlists::pmr::orderedLinkedList<int>, int>("sorted list of int over the node pool", &pool)
+        .run(byteReader(data, size));
+    session<linkedlists::pmr::unorderedLinkedList<std::string>, std::string>(
+        "insertion-order list of text over the node pool", &pool)
         .run(byteReader(data, size));
     return 0;
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory_resource>
 #include <new>
 #include <string>
 #include <vector>
@@ -81,6 +82,55 @@ struct allocationFaults {
 struct copyFaults {
     using failure = std::runtime_error;
     using armed = copyBombArmed;
+};
+
+// A memory resource over global new that fails its allocation after `allocations` more succeed.
+class failingResource : public std::pmr::memory_resource {
+public:
+    static inline int allocationsBeforeFailure = -1;
+
+private:
+    void* do_allocate(std::size_t bytes, std::size_t alignment) override {
+        if (allocationsBeforeFailure == 0) {
+            allocationsBeforeFailure = -1;
+            throw std::bad_alloc();
+        }
+        if (allocationsBeforeFailure > 0) {
+            --allocationsBeforeFailure;
+        }
+        return std::pmr::new_delete_resource()->allocate(bytes, alignment);
+    }
+    void do_deallocate(void* block, std::size_t bytes, std::size_t alignment) override {
+        std::pmr::new_delete_resource()->deallocate(block, bytes, alignment);
+    }
+    bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override {
+        return this == &other;
+    }
+};
+class resourceFailureArmed {
+public:
+    explicit resourceFailureArmed(int allocations) {
+        failingResource::allocationsBeforeFailure = allocations;
+    }
+    ~resourceFailureArmed() { failingResource::allocationsBeforeFailure = -1; }
+    resourceFailureArmed(const resourceFailureArmed&) = delete;
+    resourceFailureArmed& operator=(const resourceFailureArmed&) = delete;
+};
+struct resourceFaults {
+    using failure = std::bad_alloc;
+    using armed = resourceFailureArmed;
+};
+
+// The same kind of list over a std::pmr resource, with text elements.
+template <class List>
+struct pmrTextList;
+template <class T, class Compare, class Allocator>
+struct pmrTextList<orderedLinkedList<T, Compare, Allocator>> {
+    using type = linkedlists::pmr::orderedLinkedList<std::string>;
+};
+template <class T, class Allocator>
+struct pmrTextList<unorderedLinkedList<T, Allocator>> {
+    using type = linkedlists::pmr::unorderedLinkedList<std::string>;
 };
 
 // Runs `operation` on `list` again and again, failing its first allocation or element copy,
@@ -165,6 +215,31 @@ TYPED_TEST(faultInjection, everyFailedAllocationLeavesTheListAsItWas) {
     ::testing::Test::RecordProperty("insertLastFaults", insertLastFaults);
     ::testing::Test::RecordProperty("copyConstructionFaults", copyConstructionFaults);
     ::testing::Test::RecordProperty("assignFaults", assignFaults);
+}
+
+TYPED_TEST(faultInjection, everyFailedAllocationOfAResourceLeavesTheListAsItWas) {
+    using textList = typename pmrTextList<TypeParam>::type;
+    failingResource resource;
+    constexpr int elements = 6;
+    textList source(&resource);
+    for (int i = 0; i < elements; ++i) {
+        source.insert(longText(i));
+    }
+    textList target(&resource);
+    target.insert(longText(99));
+
+    const std::string seven = longText(7);
+    EXPECT_GE(failEachInTurn<resourceFaults>(target, [&seven](textList& l) { l.insert(seven); }), 1);
+    EXPECT_GE(failEachInTurn<resourceFaults>(source,
+                                             [&resource](textList& l) { const textList copy(l, &resource); }),
+              elements);
+    EXPECT_GE(failEachInTurn<resourceFaults>(target, [&source](textList& l) { l = source; }), elements);
+    EXPECT_EQ(elementsOf(target), elementsOf(source));
+    const std::vector<std::string> range = {longText(22), longText(20), longText(21)};
+    EXPECT_GE(failEachInTurn<resourceFaults>(target,
+                                             [&range](textList& l) { l.insert(range.begin(), range.end()); }),
+              static_cast<int>(range.size()));
+    EXPECT_EQ(target.size(), source.size() + range.size());
 }
 
 TYPED_TEST(faultInjection, everyFailedElementCopyLeavesTheListAsItWas) {

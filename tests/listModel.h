@@ -40,12 +40,12 @@ std::string written(Action action) {
 // The order a list of the given kind keeps, as a model: the sorted list puts a new element before
 // the first one that is not less than it, the insertion-order list appends. expectedOrder starts
 // from `model`, the elements already there.
-template <class T, class Compare>
-void modelInsert(orderedLinkedList<T, Compare>*, std::vector<T>& model, const T& val) {
+template <class T, class Compare, class Allocator>
+void modelInsert(orderedLinkedList<T, Compare, Allocator>*, std::vector<T>& model, const T& val) {
     model.insert(std::lower_bound(model.begin(), model.end(), val, Compare()), val);
 }
-template <class T>
-void modelInsert(unorderedLinkedList<T>*, std::vector<T>& model, const T& val) {
+template <class T, class Allocator>
+void modelInsert(unorderedLinkedList<T, Allocator>*, std::vector<T>& model, const T& val) {
     model.push_back(val);
 }
 template <class List, class T>

@@ -17,6 +17,7 @@
 #include <utility>
 
 #include <linkedlists/detail/elementChecks.h>
+#include <linkedlists/detail/storedObject.h>
 
 // The operations return by value as `const bool`, `const int` and `const void`; that form is part
 // of the published interface, and compilers flag it as having no effect. Keep that note out of the
@@ -36,13 +37,28 @@ struct nodeType {
     nodeType<myType>* link = nullptr;
 };
 
-template <class myType>
-class linkedListType {
+// Nodes are made and released one at a time through Allocator, rebound to nodeType<myType>; the
+// default, std::allocator, makes exactly the allocations that `new nodeType<myType>()` would.
+template <class myType, class Allocator = std::allocator<myType>>
+class linkedListType
+    : private linkedlists::detail::storedObject<
+          typename std::allocator_traits<Allocator>::template rebind_alloc<nodeType<myType>>> {
 protected:
     template <bool isConst>
     class basicIterator;
 
+    using nodeAllocator = typename std::allocator_traits<Allocator>::template rebind_alloc<nodeType<myType>>;
+    using nodeTraits = std::allocator_traits<nodeAllocator>;
+
+    static_assert(std::is_same_v<typename std::allocator_traits<Allocator>::value_type, myType>,
+                  "linkedListType<T, Allocator>: Allocator::value_type must be T");
+    static_assert(std::is_same_v<typename nodeTraits::pointer, nodeType<myType>*>,
+                  "linkedListType<T, Allocator>: the allocator's pointer must be a plain pointer");
+
 public:
+    using allocator_type = Allocator;
+    using pointer = typename std::allocator_traits<Allocator>::pointer;
+    using const_pointer = typename std::allocator_traits<Allocator>::const_pointer;
     using value_type = myType;
     using reference = myType&;
     using const_reference = const myType&;
@@ -53,16 +69,31 @@ public:
     // order; the insertion-order list adds a mutable iterator of its own.
     using iterator = const_iterator;
 
-    // An empty list. O(1), never throws.
+    // An empty list. O(1), never throws unless the allocator's default constructor does.
     linkedListType() = default;
 
-    // A list of copies of `list`'s elements, in its order, in nodes of its own. O(n).
+    // An empty list whose nodes come from `alloc`. O(1).
+    explicit linkedListType(const Allocator& alloc) : holder(nodeAllocator(alloc)) {}
+
+    // A list of copies of `list`'s elements, in its order, in nodes of its own, with the
+    // allocator that select_on_container_copy_construction gives. O(n).
     // If an allocation or an element copy throws, the nodes made so far are released and the
     // exception propagates.
-    linkedListType(linkedListType<myType>& list);
+    linkedListType(linkedListType& list);
 
-    // Takes over `list`'s chain; `list` is left empty and usable. O(1), never throws.
-    linkedListType(linkedListType<myType>&& list) noexcept;
+    // The same, with nodes from `alloc`. O(n); as the copy constructor when something throws.
+    linkedListType(const linkedListType& list, const Allocator& alloc);
+
+    // Takes over `list`'s chain and its allocator; `list` is left empty and usable. O(1), never
+    // throws.
+    linkedListType(linkedListType&& list) noexcept;
+
+    // The same with nodes from `alloc`: O(1) when `alloc` equals `list`'s allocator; otherwise
+    // each element is moved into a node of `alloc`'s, O(n), and `list` is then emptied.
+    linkedListType(linkedListType&& list, const Allocator& alloc);
+
+    // A copy of the allocator the nodes come from. O(1).
+    [[nodiscard]] allocator_type get_allocator() const noexcept { return allocator_type(nodeAlloc()); }
 
     // Releases every node. O(n).
     virtual ~linkedListType();
@@ -101,7 +132,7 @@ public:
     // Replaces the contents with copies of `otherList`'s elements, in its order. O(n + m).
     // Strong guarantee: if an allocation or an element copy throws, the list is unchanged.
     // Copying a list into itself does nothing.
-    void copyList(const linkedListType<myType>& otherList);
+    void copyList(const linkedListType& otherList);
 
     // Writes the chain that starts at `head`, last to first, each element followed by one blank.
     // O(n) time and O(1) extra memory: the chain is turned around for the walk and restored
@@ -153,23 +184,50 @@ public:
     size_type remove_if(Predicate pred);
 
 protected:
-    // Copy assignment copies deeply (see copyList), with the strong guarantee; move assignment
-    // releases the old chain, takes over the other's and leaves the other empty, and never throws.
-    // Both are protected so that a list cannot be assigned through a reference to the base from a
-    // list of the other kind; the concrete lists' own assignments are public.
-    linkedListType& operator=(const linkedListType<myType>& otherList);
-    linkedListType& operator=(linkedListType<myType>&& otherList) noexcept;
+    static constexpr bool movesFreely =
+        nodeTraits::propagate_on_container_move_assignment::value || nodeTraits::is_always_equal::value;
+    static constexpr bool swapsFreely =
+        nodeTraits::propagate_on_container_swap::value || nodeTraits::is_always_equal::value;
 
-    // Exchanges the chains of two lists. The concrete lists offer it as swap() for lists of
-    // their own kind only, since a sorted list must not receive an insertion-order chain.
-    void swapContents(linkedListType<myType>& otherList) noexcept;
+    // Copy assignment copies deeply (see copyList), with the strong guarantee, and takes the other
+    // list's allocator when propagate_on_container_copy_assignment says so. Move assignment
+    // releases the old chain, takes over the other's (and its allocator, when it propagates) and
+    // leaves the other empty, never throwing; between unequal allocators that do not propagate it
+    // moves each element into a node of its own instead, which may throw (the list is then as
+    // before). Both are protected so that a list cannot be assigned through a reference to the
+    // base from a list of the other kind; the concrete lists' own assignments are public.
+    linkedListType& operator=(const linkedListType& otherList);
+    linkedListType& operator=(linkedListType&& otherList) noexcept(movesFreely);
+
+    // Exchanges the chains of two lists, which must have equal allocators. The concrete lists
+    // offer swap() for lists of their own kind only, since a sorted list must not receive an
+    // insertion-order chain.
+    void swapContents(linkedListType& otherList) noexcept;
+
+    // The concrete lists' swap(): the chains, and the allocators when propagate_on_container_swap
+    // says so; O(1), never throws. Between unequal allocators that do not propagate, each list
+    // gets copies of the other's elements in nodes of its own allocator instead: O(n + m), strong.
+    void swapLists(linkedListType& otherList) noexcept(swapsFreely);
 
     // Shared steps of the concrete lists.
 
-    // A detached node holding a copy of val (or val moved in). If the copy throws, the node is
-    // released.
+    // A detached node, value-initialised and then given a copy of val (or val moved in). If the
+    // copy throws, the node is released.
     template <class Value>
-    static nodeType<myType>* newNode(Value&& val);
+    nodeType<myType>* newNode(Value&& val) {
+        return makeNode(nodeAlloc(), std::forward<Value>(val));
+    }
+    template <class Value>
+    static nodeType<myType>* makeNode(nodeAllocator& alloc, Value&& val);
+
+    // Destroys and releases one node, or a chain from `head`. Never throw.
+    void freeNode(nodeType<myType>* node) noexcept { destroyNode(nodeAlloc(), node); }
+    static void destroyNode(nodeAllocator& alloc, nodeType<myType>* node) noexcept;
+    void releaseChain(nodeType<myType>* head) noexcept { releaseChainOf(nodeAlloc(), head); }
+    static void releaseChainOf(nodeAllocator& alloc, nodeType<myType>* head) noexcept;
+
+    [[nodiscard]] nodeAllocator& nodeAlloc() noexcept { return this->stored(); }
+    [[nodiscard]] const nodeAllocator& nodeAlloc() const noexcept { return this->stored(); }
 
     // Throws std::length_error unless `more` elements fit beside the ones held.
     void checkRoom(size_type more) const;
@@ -183,7 +241,15 @@ protected:
         int length;
     };
     template <class InputIt>
-    static chain copyChain(InputIt begin, InputIt end, size_type room);
+    chain copyChain(InputIt begin, InputIt end, size_type room) {
+        return buildChain(nodeAlloc(), begin, end, room);
+    }
+    template <class InputIt>
+    static chain buildChain(nodeAllocator& alloc, InputIt begin, InputIt end, size_type room);
+
+    // Copies of the other list's elements, or its elements moved out, as a chain of `alloc`'s.
+    static chain copiedChain(nodeAllocator& alloc, const linkedListType& other);
+    static chain movedChain(nodeAllocator& alloc, linkedListType& other);
 
     // Links a detached chain after the final node. Never throws.
     void appendChain(chain added) noexcept;
@@ -192,7 +258,7 @@ protected:
     void replaceChain(chain replacement) noexcept;
 
     // Same length and pairwise ==. O(n).
-    [[nodiscard]] bool equalElements(const linkedListType<myType>& other) const;
+    [[nodiscard]] bool equalElements(const linkedListType& other) const;
 
     // Links `node` after `prev`, or at the head when `prev` is null, keeping last and count right.
     void linkAfter(nodeType<myType>* prev, nodeType<myType>* node) noexcept;
@@ -220,13 +286,13 @@ protected:
     // the two messages and leaves the list as it was.
     void deleteFirstEqual(const myType& val);
 
-    static void releaseChain(nodeType<myType>* head) noexcept;
-
     int count = 0;
     nodeType<myType>* first = nullptr;
     nodeType<myType>* last = nullptr;
 
 private:
+    using holder = linkedlists::detail::storedObject<nodeAllocator>;
+
     // Writes why deleteNode removed nothing. Kept out of line: it is the rare case, and the stream
     // code would otherwise keep a deletion from being inlined where it is called.
     LINKEDLISTS_COLD static void reportNothingDeleted(bool listIsEmpty);
@@ -236,9 +302,9 @@ private:
 
 // A forward iterator over a chain; isConst picks whether it reaches elements as constant. The
 // mutable form converts to the constant one.
-template <class myType>
+template <class myType, class Allocator>
 template <bool isConst>
-class linkedListType<myType>::basicIterator {
+class linkedListType<myType, Allocator>::basicIterator {
     using node = std::conditional_t<isConst, const nodeType<myType>, nodeType<myType>>;
 
 public:
@@ -278,86 +344,163 @@ private:
     node* node_ = nullptr;
 };
 
-template <class myType>
-linkedListType<myType>::linkedListType(linkedListType<myType>& list) {
+template <class myType, class Allocator>
+linkedListType<myType, Allocator>::linkedListType(linkedListType& list)
+    : holder(nodeTraits::select_on_container_copy_construction(list.nodeAlloc())) {
     copyList(list);
 }
 
-template <class myType>
-linkedListType<myType>::linkedListType(linkedListType<myType>&& list) noexcept {
+template <class myType, class Allocator>
+linkedListType<myType, Allocator>::linkedListType(const linkedListType& list, const Allocator& alloc)
+    : holder(nodeAllocator(alloc)) {
+    copyList(list);
+}
+
+template <class myType, class Allocator>
+linkedListType<myType, Allocator>::linkedListType(linkedListType&& list) noexcept
+    : holder(std::move(list.nodeAlloc())) {
     swapContents(list);
 }
 
-template <class myType>
-linkedListType<myType>::~linkedListType() {
+template <class myType, class Allocator>
+linkedListType<myType, Allocator>::linkedListType(linkedListType&& list, const Allocator& alloc)
+    : holder(nodeAllocator(alloc)) {
+    if (nodeAlloc() == list.nodeAlloc()) {
+        swapContents(list);
+    } else {
+        replaceChain(movedChain(nodeAlloc(), list));
+        list.initializeList();
+    }
+}
+
+template <class myType, class Allocator>
+linkedListType<myType, Allocator>::~linkedListType() {
     releaseChain(first);
 }
 
-template <class myType>
-linkedListType<myType>& linkedListType<myType>::operator=(const linkedListType<myType>& otherList) {
-    if (this != &otherList) {
-        copyList(otherList);
+template <class myType, class Allocator>
+linkedListType<myType, Allocator>& linkedListType<myType, Allocator>::operator=(
+    const linkedListType& otherList) {
+    if (this == &otherList) {
+        return *this;
     }
+    if constexpr (nodeTraits::propagate_on_container_copy_assignment::value) {
+        if (nodeAlloc() != otherList.nodeAlloc()) {
+            // The new chain is made with the allocator the list is about to take, and the old
+            // one released with the allocator that made it.
+            nodeAllocator taken = otherList.nodeAlloc();
+            const chain copy = copiedChain(taken, otherList);
+            releaseChain(first);
+            nodeAlloc() = std::move(taken);
+            first = nullptr;
+            replaceChain(copy);
+            return *this;
+        }
+        nodeAlloc() = otherList.nodeAlloc();
+    }
+    copyList(otherList);
     return *this;
 }
 
-template <class myType>
-linkedListType<myType>& linkedListType<myType>::operator=(linkedListType<myType>&& otherList) noexcept {
-    if (this != &otherList) {
+template <class myType, class Allocator>
+linkedListType<myType, Allocator>& linkedListType<myType, Allocator>::operator=(
+    linkedListType&& otherList) noexcept(movesFreely) {
+    if (this == &otherList) {
+        return *this;
+    }
+    if constexpr (nodeTraits::propagate_on_container_move_assignment::value) {
+        initializeList();
+        nodeAlloc() = std::move(otherList.nodeAlloc());
+        swapContents(otherList);
+    } else if constexpr (nodeTraits::is_always_equal::value) {
         initializeList();
         swapContents(otherList);
+    } else {
+        if (nodeAlloc() == otherList.nodeAlloc()) {
+            initializeList();
+            swapContents(otherList);
+        } else {
+            replaceChain(movedChain(nodeAlloc(), otherList));
+            otherList.initializeList();
+        }
     }
     return *this;
 }
 
-template <class myType>
-void linkedListType<myType>::swapContents(linkedListType<myType>& otherList) noexcept {
+template <class myType, class Allocator>
+void linkedListType<myType, Allocator>::swapContents(linkedListType& otherList) noexcept {
     std::swap(count, otherList.count);
     std::swap(first, otherList.first);
     std::swap(last, otherList.last);
 }
 
-template <class myType>
-void linkedListType<myType>::initializeList() {
+template <class myType, class Allocator>
+void linkedListType<myType, Allocator>::swapLists(linkedListType& otherList) noexcept(swapsFreely) {
+    if constexpr (nodeTraits::propagate_on_container_swap::value) {
+        using std::swap;
+        swap(nodeAlloc(), otherList.nodeAlloc());
+        swapContents(otherList);
+    } else if constexpr (nodeTraits::is_always_equal::value) {
+        swapContents(otherList);
+    } else {
+        if (nodeAlloc() == otherList.nodeAlloc()) {
+            swapContents(otherList);
+        } else if (this != &otherList) {
+            const chain mine = copiedChain(otherList.nodeAlloc(), *this);
+            chain theirs{nullptr, nullptr, 0};
+            try {
+                theirs = copiedChain(nodeAlloc(), otherList);
+            } catch (...) {
+                releaseChainOf(otherList.nodeAlloc(), mine.head);
+                throw;
+            }
+            replaceChain(theirs);
+            otherList.replaceChain(mine);
+        }
+    }
+}
+
+template <class myType, class Allocator>
+void linkedListType<myType, Allocator>::initializeList() {
     releaseChain(first);
     first = nullptr;
     last = nullptr;
     count = 0;
 }
 
-template <class myType>
-void linkedListType<myType>::destroyList() {
+template <class myType, class Allocator>
+void linkedListType<myType, Allocator>::destroyList() {
     initializeList();
 }
 
-template <class myType>
-const bool linkedListType<myType>::isEmptyList() {
+template <class myType, class Allocator>
+const bool linkedListType<myType, Allocator>::isEmptyList() {
     return first == nullptr;
 }
 
-template <class myType>
-const int linkedListType<myType>::length() {
+template <class myType, class Allocator>
+const int linkedListType<myType, Allocator>::length() {
     return count;
 }
 
-template <class myType>
-const myType linkedListType<myType>::front() {
+template <class myType, class Allocator>
+const myType linkedListType<myType, Allocator>::front() {
     return first == nullptr ? myType() : first->info;
 }
 
-template <class myType>
-const myType linkedListType<myType>::back() {
+template <class myType, class Allocator>
+const myType linkedListType<myType, Allocator>::back() {
     // Emptiness is read from first, as in front(); last is null exactly when first is.
     return first == nullptr ? myType() : last->info;
 }
 
-template <class myType>
-nodeType<myType>* linkedListType<myType>::firstPtr() {
+template <class myType, class Allocator>
+nodeType<myType>* linkedListType<myType, Allocator>::firstPtr() {
     return first;
 }
 
-template <class myType>
-const void linkedListType<myType>::print() {
+template <class myType, class Allocator>
+const void linkedListType<myType, Allocator>::print() {
     static_assert(linkedlists::detail::isPrintable<myType>::value,
                   "linkedListType<T>: printing a list needs std::ostream << on its element type");
     for (const nodeType<myType>* node = first; node != nullptr; node = node->link) {
@@ -365,13 +508,13 @@ const void linkedListType<myType>::print() {
     }
 }
 
-template <class myType>
-const void linkedListType<myType>::reversePrint() {
+template <class myType, class Allocator>
+const void linkedListType<myType, Allocator>::reversePrint() {
     recursiveReversePrint(first);
 }
 
-template <class myType>
-const void linkedListType<myType>::recursiveReversePrint(nodeType<myType>* head) {
+template <class myType, class Allocator>
+const void linkedListType<myType, Allocator>::recursiveReversePrint(nodeType<myType>* head) {
     static_assert(linkedlists::detail::isPrintable<myType>::value,
                   "linkedListType<T>: printing a list needs std::ostream << on its element type");
     // One call level per node would exhaust the stack on a long list; turning the chain around
@@ -389,56 +532,88 @@ const void linkedListType<myType>::recursiveReversePrint(nodeType<myType>* head)
     reverseChain(reversed);
 }
 
-template <class myType>
-void linkedListType<myType>::copyList(const linkedListType<myType>& otherList) {
+template <class myType, class Allocator>
+void linkedListType<myType, Allocator>::copyList(const linkedListType& otherList) {
     if (this == &otherList) {
         return;
     }
     // The copy is made aside and put in place only once it is whole, so a failure leaves the
     // list as it was.
-    replaceChain(copyChain(otherList.begin(), otherList.end(), max_size()));
+    replaceChain(copiedChain(nodeAlloc(), otherList));
 }
 
-template <class myType>
+template <class myType, class Allocator>
 template <class Value>
-nodeType<myType>* linkedListType<myType>::newNode(Value&& val) {
+nodeType<myType>* linkedListType<myType, Allocator>::makeNode(nodeAllocator& alloc, Value&& val) {
     // Value-initialised first (info is myType(), link is null), then given its element.
-    std::unique_ptr<nodeType<myType>> node(new nodeType<myType>());
-    node->info = std::forward<Value>(val);
-    return node.release();
+    nodeType<myType>* const node = nodeTraits::allocate(alloc, 1);
+    try {
+        nodeTraits::construct(alloc, node);
+    } catch (...) {
+        nodeTraits::deallocate(alloc, node, 1);
+        throw;
+    }
+    try {
+        node->info = std::forward<Value>(val);
+    } catch (...) {
+        destroyNode(alloc, node);
+        throw;
+    }
+    return node;
 }
 
-template <class myType>
-void linkedListType<myType>::checkRoom(size_type more) const {
+template <class myType, class Allocator>
+void linkedListType<myType, Allocator>::destroyNode(nodeAllocator& alloc, nodeType<myType>* node) noexcept {
+    nodeTraits::destroy(alloc, node);
+    nodeTraits::deallocate(alloc, node, 1);
+}
+
+template <class myType, class Allocator>
+typename linkedListType<myType, Allocator>::chain linkedListType<myType, Allocator>::copiedChain(
+    nodeAllocator& alloc, const linkedListType& other) {
+    return buildChain(alloc, other.begin(), other.end(), max_size());
+}
+
+template <class myType, class Allocator>
+typename linkedListType<myType, Allocator>::chain linkedListType<myType, Allocator>::movedChain(
+    nodeAllocator& alloc, linkedListType& other) {
+    const auto elements = [](nodeType<myType>* node) {
+        return std::make_move_iterator(basicIterator<false>(node));
+    };
+    return buildChain(alloc, elements(other.first), elements(nullptr), max_size());
+}
+
+template <class myType, class Allocator>
+void linkedListType<myType, Allocator>::checkRoom(size_type more) const {
     if (more > max_size() - size()) {
         throw std::length_error("linkedlists: a list cannot hold more than INT_MAX elements");
     }
 }
 
-template <class myType>
+template <class myType, class Allocator>
 template <class InputIt>
-typename linkedListType<myType>::chain linkedListType<myType>::copyChain(InputIt begin, InputIt end,
-                                                                         size_type room) {
+typename linkedListType<myType, Allocator>::chain linkedListType<myType, Allocator>::buildChain(
+    nodeAllocator& alloc, InputIt begin, InputIt end, size_type room) {
     chain made{nullptr, nullptr, 0};
     try {
         for (; begin != end; ++begin) {
             if (static_cast<size_type>(made.length) == room) {
                 throw std::length_error("linkedlists: a list cannot hold more than INT_MAX elements");
             }
-            nodeType<myType>* const node = newNode(*begin);
+            nodeType<myType>* const node = makeNode(alloc, *begin);
             (made.head == nullptr ? made.head : made.tail->link) = node;
             made.tail = node;
             ++made.length;
         }
     } catch (...) {
-        releaseChain(made.head);
+        releaseChainOf(alloc, made.head);
         throw;
     }
     return made;
 }
 
-template <class myType>
-void linkedListType<myType>::appendChain(chain added) noexcept {
+template <class myType, class Allocator>
+void linkedListType<myType, Allocator>::appendChain(chain added) noexcept {
     if (added.head == nullptr) {
         return;
     }
@@ -447,16 +622,16 @@ void linkedListType<myType>::appendChain(chain added) noexcept {
     count += added.length;
 }
 
-template <class myType>
-void linkedListType<myType>::replaceChain(chain replacement) noexcept {
+template <class myType, class Allocator>
+void linkedListType<myType, Allocator>::replaceChain(chain replacement) noexcept {
     releaseChain(first);
     first = replacement.head;
     last = replacement.tail;
     count = replacement.length;
 }
 
-template <class myType>
-bool linkedListType<myType>::equalElements(const linkedListType<myType>& other) const {
+template <class myType, class Allocator>
+bool linkedListType<myType, Allocator>::equalElements(const linkedListType& other) const {
     if (count != other.count) {
         return false;
     }
@@ -470,9 +645,10 @@ bool linkedListType<myType>::equalElements(const linkedListType<myType>& other) 
     return true;
 }
 
-template <class myType>
+template <class myType, class Allocator>
 template <class Predicate>
-typename linkedListType<myType>::size_type linkedListType<myType>::remove_if(Predicate pred) {
+typename linkedListType<myType, Allocator>::size_type linkedListType<myType, Allocator>::remove_if(
+    Predicate pred) {
     // Matching nodes are unlinked onto a chain of their own and released at the end, so that the
     // value a predicate compares with may itself be one of the elements removed.
     nodeType<myType>* removed = nullptr;
@@ -504,8 +680,8 @@ typename linkedListType<myType>::size_type linkedListType<myType>::remove_if(Pre
     return removedCount;
 }
 
-template <class myType>
-void linkedListType<myType>::linkAfter(nodeType<myType>* prev, nodeType<myType>* node) noexcept {
+template <class myType, class Allocator>
+void linkedListType<myType, Allocator>::linkAfter(nodeType<myType>* prev, nodeType<myType>* node) noexcept {
     nodeType<myType>*& slot = prev == nullptr ? first : prev->link;
     node->link = slot;
     slot = node;
@@ -515,15 +691,16 @@ void linkedListType<myType>::linkAfter(nodeType<myType>* prev, nodeType<myType>*
     ++count;
 }
 
-template <class myType>
-void linkedListType<myType>::appendNode(nodeType<myType>* node) noexcept {
+template <class myType, class Allocator>
+void linkedListType<myType, Allocator>::appendNode(nodeType<myType>* node) noexcept {
     (first == nullptr ? first : last->link) = node;
     last = node;
     ++count;
 }
 
-template <class myType>
-typename linkedListType<myType>::position linkedListType<myType>::findEqual(const myType& val) {
+template <class myType, class Allocator>
+typename linkedListType<myType, Allocator>::position linkedListType<myType, Allocator>::findEqual(
+    const myType& val) {
     // Walking the pointer that leads to each node, rather than the node, lets a match at the head
     // be unlinked by the same steps as one further on.
     nodeType<myType>* prev = nullptr;
@@ -535,24 +712,24 @@ typename linkedListType<myType>::position linkedListType<myType>::findEqual(cons
     return {prev, link};
 }
 
-template <class myType>
-void linkedListType<myType>::unlinkAt(position where) noexcept {
+template <class myType, class Allocator>
+void linkedListType<myType, Allocator>::unlinkAt(position where) noexcept {
     nodeType<myType>* const node = *where.link;
     *where.link = node->link;
     if (*where.link == nullptr) {  // the final node went
         last = where.prev;
     }
     --count;
-    delete node;
+    freeNode(node);
 }
 
-template <class myType>
-const bool linkedListType<myType>::searchEqual(const myType& val) {
+template <class myType, class Allocator>
+const bool linkedListType<myType, Allocator>::searchEqual(const myType& val) {
     return *findEqual(val).link != nullptr;
 }
 
-template <class myType>
-void linkedListType<myType>::deleteFirstEqual(const myType& val) {
+template <class myType, class Allocator>
+void linkedListType<myType, Allocator>::deleteFirstEqual(const myType& val) {
     const position found = findEqual(val);
     if (*found.link == nullptr) {
         reportNothingDeleted(first == nullptr);
@@ -561,23 +738,24 @@ void linkedListType<myType>::deleteFirstEqual(const myType& val) {
     unlinkAt(found);
 }
 
-template <class myType>
-void linkedListType<myType>::reportNothingDeleted(bool listIsEmpty) {
+template <class myType, class Allocator>
+void linkedListType<myType, Allocator>::reportNothingDeleted(bool listIsEmpty) {
     std::cout << (listIsEmpty ? "Cannot delete from an empty list.\n"
                               : "The item to be deleted is not in the list.\n");
 }
 
-template <class myType>
-void linkedListType<myType>::releaseChain(nodeType<myType>* head) noexcept {
+template <class myType, class Allocator>
+void linkedListType<myType, Allocator>::releaseChainOf(nodeAllocator& alloc,
+                                                       nodeType<myType>* head) noexcept {
     while (head != nullptr) {
         nodeType<myType>* const next = head->link;
-        delete head;
+        destroyNode(alloc, head);
         head = next;
     }
 }
 
-template <class myType>
-nodeType<myType>* linkedListType<myType>::reverseChain(nodeType<myType>* head) noexcept {
+template <class myType, class Allocator>
+nodeType<myType>* linkedListType<myType, Allocator>::reverseChain(nodeType<myType>* head) noexcept {
     nodeType<myType>* reversed = nullptr;
     while (head != nullptr) {
         nodeType<myType>* const next = head->link;

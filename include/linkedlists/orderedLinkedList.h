@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
+#include <memory>
+#include <memory_resource>
 #include <vector>
 
 #include <linkedlists/linkedListType.h>
@@ -17,32 +19,18 @@
 
 namespace linkedlists::detail {
 
-// Holds the comparison; an empty one (std::less, a lambda without captures) takes no space.
-template <class Compare, bool = std::is_empty_v<Compare> && !std::is_final_v<Compare>>
-class compareHolder : private Compare {
-protected:
-    compareHolder() = default;
-    explicit compareHolder(const Compare& comp) : Compare(comp) {}
-    [[nodiscard]] const Compare& compare() const noexcept { return *this; }
-    void swapCompare(compareHolder& other) noexcept(std::is_nothrow_swappable_v<Compare>) {
-        using std::swap;
-        swap(static_cast<Compare&>(*this), static_cast<Compare&>(other));
-    }
-};
-
+// The sorted list's comparison; an empty one (std::less, a lambda without captures) takes no
+// space. A type of its own, so that it never meets the allocator's holder as the same base.
 template <class Compare>
-class compareHolder<Compare, false> {
+class compareHolder : private storedObject<Compare> {
 protected:
     compareHolder() = default;
-    explicit compareHolder(const Compare& comp) : comp_(comp) {}
-    [[nodiscard]] const Compare& compare() const noexcept { return comp_; }
+    explicit compareHolder(const Compare& comp) : storedObject<Compare>(comp) {}
+    [[nodiscard]] const Compare& compare() const noexcept { return this->stored(); }
     void swapCompare(compareHolder& other) noexcept(std::is_nothrow_swappable_v<Compare>) {
         using std::swap;
-        swap(comp_, other.comp_);
+        swap(this->stored(), other.stored());
     }
-
-private:
-    Compare comp_;
 };
 
 }  // namespace linkedlists::detail
@@ -51,8 +39,9 @@ private:
 // A new element goes right before the first element e for which !comp(e, val) (under the default
 // order: the head test is e >= val, the walk's test e < val), so equal elements stand next to
 // each other, the one inserted last first. search and deleteNode use == whatever the order.
-template <class myType, class Compare = std::less<myType>>
-class orderedLinkedList : public linkedListType<myType>, private linkedlists::detail::compareHolder<Compare> {
+template <class myType, class Compare = std::less<myType>, class Allocator = std::allocator<myType>>
+class orderedLinkedList : public linkedListType<myType, Allocator>,
+                          private linkedlists::detail::compareHolder<Compare> {
     static constexpr bool defaultOrder = std::is_same_v<Compare, std::less<myType>>;
 
     static_assert(std::is_default_constructible_v<myType>,
@@ -68,7 +57,7 @@ class orderedLinkedList : public linkedListType<myType>, private linkedlists::de
     static_assert(std::is_invocable_r_v<bool, const Compare&, const myType&, const myType&>,
                   "orderedLinkedList<T, Compare>: Compare must be callable on two const T& giving bool");
 
-    using base = linkedListType<myType>;
+    using base = linkedListType<myType, Allocator>;
     using holder = linkedlists::detail::compareHolder<Compare>;
 
 public:
@@ -81,18 +70,41 @@ public:
     // An empty list, ordered by a default Compare or by `comp`. O(1); never throws unless
     // copying the comparison does.
     orderedLinkedList() = default;
-    explicit orderedLinkedList(const Compare& comp) : holder(comp) {}
+    explicit orderedLinkedList(const Compare& comp, const Allocator& alloc = Allocator())
+        : base(alloc), holder(comp) {}
+    explicit orderedLinkedList(const Allocator& alloc) : base(alloc) {}
+
+    // A copy of `list` (its comparison too) with nodes from `alloc`. O(n); if an allocation or a
+    // copy throws, nothing leaks and the exception propagates.
+    orderedLinkedList(const orderedLinkedList& list, const Allocator& alloc)
+        : base(list, alloc), holder(list) {}
+
+    // Takes over `list`'s chain when `alloc` equals its allocator, O(1); otherwise moves each
+    // element into a node of `alloc`'s, O(n). `list` is left empty.
+    orderedLinkedList(orderedLinkedList&& list, const Allocator& alloc)
+        : base(std::move(list), alloc), holder(list) {}
 
     // The list that inserting the elements of [first, last) one at a time would give.
     // O(k log k); input iterators are enough. If an allocation, a copy or a comparison throws,
     // nothing leaks and the exception propagates.
     template <class InputIt, linkedlists::detail::requireInputIterator<InputIt> = 0>
-    orderedLinkedList(InputIt first, InputIt last, const Compare& comp = Compare()) : holder(comp) {
+    orderedLinkedList(InputIt first, InputIt last, const Compare& comp = Compare(),
+                      const Allocator& alloc = Allocator())
+        : base(alloc), holder(comp) {
+        insert(first, last);
+    }
+    template <class InputIt, linkedlists::detail::requireInputIterator<InputIt> = 0>
+    orderedLinkedList(InputIt first, InputIt last, const Allocator& alloc) : base(alloc) {
         insert(first, last);
     }
 
     // The list that inserting `init`'s elements one at a time would give, as the range constructor.
-    orderedLinkedList(std::initializer_list<myType> init, const Compare& comp = Compare()) : holder(comp) {
+    orderedLinkedList(std::initializer_list<myType> init, const Compare& comp = Compare(),
+                      const Allocator& alloc = Allocator())
+        : base(alloc), holder(comp) {
+        insert(init.begin(), init.end());
+    }
+    orderedLinkedList(std::initializer_list<myType> init, const Allocator& alloc) : base(alloc) {
         insert(init.begin(), init.end());
     }
 
@@ -120,7 +132,7 @@ public:
     // a comparison throws, the list stays sorted and valid, holding some of the new elements.
     template <class InputIt, linkedlists::detail::requireInputIterator<InputIt> = 0>
     void insert(InputIt first, InputIt last) {
-        std::vector<myType> added(first, last);
+        std::vector<myType, Allocator> added(first, last, this->get_allocator());
         insertSorted(added);
     }
 
@@ -138,11 +150,12 @@ public:
     // result is what inserting them one at a time gives, O(n log n + m). Strong guarantee.
     // Called through a linkedListType& the base's copyList runs instead, which keeps the source's
     // order as it is.
-    void copyList(const linkedListType<myType>& otherList);
+    void copyList(const linkedListType<myType, Allocator>& otherList);
 
     // Exchanges the contents and the comparisons of two sorted lists. O(1), never throws.
-    void swap(orderedLinkedList& other) noexcept(std::is_nothrow_swappable_v<Compare>) {
-        this->swapContents(other);
+    // Between unequal allocators that do not propagate, see linkedListType::swapLists.
+    void swap(orderedLinkedList& other) noexcept(base::swapsFreely&& std::is_nothrow_swappable_v<Compare>) {
+        this->swapLists(other);
         this->swapCompare(other);
     }
     friend void swap(orderedLinkedList& a, orderedLinkedList& b) noexcept(noexcept(a.swap(b))) { a.swap(b); }
@@ -172,17 +185,17 @@ private:
     // Where a new element val goes: the node it follows, null at the head.
     nodeType<myType>* placeOf(const myType& val) const;
 
-    // Sorts `added` and merges it into the chain. Never allocates more than its nodes.
-    void insertSorted(std::vector<myType>& added);
+    // Sorts `added` (held with the list's allocator) and merges it into the chain.
+    void insertSorted(std::vector<myType, Allocator>& added);
 };
 
-template <class myType, class Compare>
-const bool orderedLinkedList<myType, Compare>::search(const myType& val) {
+template <class myType, class Compare, class Allocator>
+const bool orderedLinkedList<myType, Compare, Allocator>::search(const myType& val) {
     return this->searchEqual(val);
 }
 
-template <class myType, class Compare>
-nodeType<myType>* orderedLinkedList<myType, Compare>::placeOf(const myType& val) const {
+template <class myType, class Compare, class Allocator>
+nodeType<myType>* orderedLinkedList<myType, Compare, Allocator>::placeOf(const myType& val) const {
     nodeType<myType>* prev = nullptr;
     if (this->first != nullptr && !goesBeforeHead(this->first->info, val)) {
         prev = this->first;
@@ -193,25 +206,25 @@ nodeType<myType>* orderedLinkedList<myType, Compare>::placeOf(const myType& val)
     return prev;
 }
 
-template <class myType, class Compare>
-void orderedLinkedList<myType, Compare>::insert(const myType& val) {
+template <class myType, class Compare, class Allocator>
+void orderedLinkedList<myType, Compare, Allocator>::insert(const myType& val) {
     this->checkRoom(1);
     nodeType<myType>* const prev = placeOf(val);
     this->linkAfter(prev, this->newNode(val));
 }
 
-template <class myType, class Compare>
-void orderedLinkedList<myType, Compare>::insertLast(const myType& val) {
+template <class myType, class Compare, class Allocator>
+void orderedLinkedList<myType, Compare, Allocator>::insertLast(const myType& val) {
     orderedLinkedList::insert(val);
 }
 
-template <class myType, class Compare>
-void orderedLinkedList<myType, Compare>::deleteNode(const myType& val) {
+template <class myType, class Compare, class Allocator>
+void orderedLinkedList<myType, Compare, Allocator>::deleteNode(const myType& val) {
     this->deleteFirstEqual(val);
 }
 
-template <class myType, class Compare>
-void orderedLinkedList<myType, Compare>::insertSorted(std::vector<myType>& added) {
+template <class myType, class Compare, class Allocator>
+void orderedLinkedList<myType, Compare, Allocator>::insertSorted(std::vector<myType, Allocator>& added) {
     this->checkRoom(added.size());
     const auto less = [this](const myType& a, const myType& b) { return walksPast(a, b); };
 
@@ -289,8 +302,9 @@ void orderedLinkedList<myType, Compare>::insertSorted(std::vector<myType>& added
     }
 }
 
-template <class myType, class Compare>
-void orderedLinkedList<myType, Compare>::copyList(const linkedListType<myType>& otherList) {
+template <class myType, class Compare, class Allocator>
+void orderedLinkedList<myType, Compare, Allocator>::copyList(
+    const linkedListType<myType, Allocator>& otherList) {
     if (this == &otherList) {
         return;
     }
@@ -301,10 +315,18 @@ void orderedLinkedList<myType, Compare>::copyList(const linkedListType<myType>& 
         base::copyList(otherList);
         return;
     }
-    orderedLinkedList sorted(this->compare());
+    orderedLinkedList sorted(this->compare(), this->get_allocator());
     sorted.insert(otherList.begin(), otherList.end());
     this->swapContents(sorted);
 }
+
+namespace linkedlists::pmr {
+
+// A sorted list whose nodes come from a std::pmr::memory_resource.
+template <class T, class Compare = std::less<T>>
+using orderedLinkedList = ::orderedLinkedList<T, Compare, std::pmr::polymorphic_allocator<T>>;
+
+}  // namespace linkedlists::pmr
 
 #if defined(__GNUC__)
 #pragma GCC diagnostic pop

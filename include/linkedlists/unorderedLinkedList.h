@@ -3,6 +3,8 @@
 #define LINKEDLISTS_UNORDEREDLINKEDLIST_H
 
 #include <initializer_list>
+#include <memory>
+#include <memory_resource>
 
 #include <linkedlists/linkedListType.h>
 
@@ -12,8 +14,8 @@
 #endif
 
 // Elements need == besides what linkedListType asks for. Duplicates are kept, in the order added.
-template <class myType>
-class unorderedLinkedList : public linkedListType<myType> {
+template <class myType, class Allocator = std::allocator<myType>>
+class unorderedLinkedList : public linkedListType<myType, Allocator> {
     static_assert(std::is_default_constructible_v<myType>,
                   "unorderedLinkedList<T>: T must be value-initialisable (T() must compile)");
     static_assert(std::is_copy_constructible_v<myType> && std::is_copy_assignable_v<myType>,
@@ -21,7 +23,7 @@ class unorderedLinkedList : public linkedListType<myType> {
     static_assert(linkedlists::detail::hasEqual<myType>::value,
                   "unorderedLinkedList<T>: T must have == giving bool");
 
-    using base = linkedListType<myType>;
+    using base = linkedListType<myType, Allocator>;
 
 public:
     using typename base::size_type;
@@ -29,18 +31,32 @@ public:
     using iterator = typename base::template basicIterator<false>;
     using typename base::const_iterator;
 
-    // An empty list. O(1), never throws.
+    // An empty list. O(1), never throws unless the allocator's default constructor does.
     unorderedLinkedList() = default;
+
+    // An empty list whose nodes come from `alloc`. O(1).
+    explicit unorderedLinkedList(const Allocator& alloc) : base(alloc) {}
+
+    // A copy of `list` with nodes from `alloc`. O(n); if an allocation or a copy throws, nothing
+    // leaks and the exception propagates.
+    unorderedLinkedList(const unorderedLinkedList& list, const Allocator& alloc) : base(list, alloc) {}
+
+    // Takes over `list`'s chain when `alloc` equals its allocator, O(1); otherwise moves each
+    // element into a node of `alloc`'s, O(n). `list` is left empty.
+    unorderedLinkedList(unorderedLinkedList&& list, const Allocator& alloc) : base(std::move(list), alloc) {}
 
     // A list of copies of the elements of [first, last), in their order. O(k); input iterators
     // are enough. If an allocation or a copy throws, nothing leaks and the exception propagates.
     template <class InputIt, linkedlists::detail::requireInputIterator<InputIt> = 0>
-    unorderedLinkedList(InputIt first, InputIt last) {
+    unorderedLinkedList(InputIt first, InputIt last, const Allocator& alloc = Allocator()) : base(alloc) {
         insert(first, last);
     }
 
     // A list of copies of `init`'s elements, in their order. O(k), as the range constructor.
-    unorderedLinkedList(std::initializer_list<myType> init) { insert(init.begin(), init.end()); }
+    unorderedLinkedList(std::initializer_list<myType> init, const Allocator& alloc = Allocator())
+        : base(alloc) {
+        insert(init.begin(), init.end());
+    }
 
     // True when some element == val. O(n); never copies or allocates.
     const bool search(const myType& val) override;
@@ -77,9 +93,12 @@ public:
     using base::begin;
     using base::end;
 
-    // Exchanges the contents of two insertion-order lists. O(1), never throws.
-    void swap(unorderedLinkedList& other) noexcept { this->swapContents(other); }
-    friend void swap(unorderedLinkedList& a, unorderedLinkedList& b) noexcept { a.swap(b); }
+    // Exchanges the contents of two insertion-order lists. O(1), never throws, unless their
+    // allocators are unequal and do not propagate: see linkedListType::swapLists.
+    void swap(unorderedLinkedList& other) noexcept(base::swapsFreely) { this->swapLists(other); }
+    friend void swap(unorderedLinkedList& a, unorderedLinkedList& b) noexcept(base::swapsFreely) {
+        a.swap(b);
+    }
 
     // Same length and pairwise ==. O(n); never copies.
     friend bool operator==(const unorderedLinkedList& a, const unorderedLinkedList& b) {
@@ -88,26 +107,34 @@ public:
     friend bool operator!=(const unorderedLinkedList& a, const unorderedLinkedList& b) { return !(a == b); }
 };
 
-template <class myType>
-const bool unorderedLinkedList<myType>::search(const myType& val) {
+template <class myType, class Allocator>
+const bool unorderedLinkedList<myType, Allocator>::search(const myType& val) {
     return this->searchEqual(val);
 }
 
-template <class myType>
-void unorderedLinkedList<myType>::insert(const myType& val) {
+template <class myType, class Allocator>
+void unorderedLinkedList<myType, Allocator>::insert(const myType& val) {
     this->checkRoom(1);
     this->appendNode(this->newNode(val));
 }
 
-template <class myType>
-void unorderedLinkedList<myType>::insertLast(const myType& val) {
+template <class myType, class Allocator>
+void unorderedLinkedList<myType, Allocator>::insertLast(const myType& val) {
     unorderedLinkedList::insert(val);
 }
 
-template <class myType>
-void unorderedLinkedList<myType>::deleteNode(const myType& val) {
+template <class myType, class Allocator>
+void unorderedLinkedList<myType, Allocator>::deleteNode(const myType& val) {
     this->deleteFirstEqual(val);
 }
+
+namespace linkedlists::pmr {
+
+// An insertion-order list whose nodes come from a std::pmr::memory_resource.
+template <class T>
+using unorderedLinkedList = ::unorderedLinkedList<T, std::pmr::polymorphic_allocator<T>>;
+
+}  // namespace linkedlists::pmr
 
 #if defined(__GNUC__)
 #pragma GCC diagnostic pop

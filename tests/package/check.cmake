@@ -18,6 +18,8 @@ set(installed_files
     include/linkedlists/orderedLinkedList.h
     include/linkedlists/unorderedLinkedList.h
     include/linkedlists/detail/elementChecks.h
+    include/linkedlists/detail/storedObject.h
+    include/linkedlists/nodePool.h
     share/cmake/linkedlists/linkedlistsConfig.cmake
     share/cmake/linkedlists/linkedlistsConfigVersion.cmake
     share/cmake/linkedlists/linkedlistsTargets.cmake

@@ -1,0 +1,197 @@
+// nodePool.h: a single-threaded std::pmr::memory_resource for the small blocks that list nodes
+// are, which makes and releases them in a few instructions.
+//
+// Rules of use:
+// - Not thread-safe: one thread at a time may allocate from it or give blocks back.
+// - It must outlive every list (or other container) that uses it.
+// - A block given back is kept on a free list and reused; memory goes back to the upstream
+//   resource only at release() or destruction, which return every chunk at once (so every block
+//   from it must be out of use by then).
+#ifndef LINKEDLISTS_NODEPOOL_H
+#define LINKEDLISTS_NODEPOOL_H
+
+#include <algorithm>
+#include <cstddef>
+#include <memory_resource>
+#include <new>
+#include <type_traits>
+
+namespace linkedlists {
+
+// Blocks of up to maxBlockSize bytes with an alignment of up to maxBlockAlignment are carved, at
+// exactly their size rounded up to a multiple of 8 (of 16 for 16-byte alignment), from chunks
+// taken from the upstream resource; each size has a free list of its own, served first. Every
+// other request goes straight to the upstream. allocate and deallocate are O(1) and never search.
+class nodePool final : public std::pmr::memory_resource {
+public:
+    static constexpr std::size_t maxBlockSize = 256;
+    static constexpr std::size_t maxBlockAlignment = 16;
+
+    // A pool whose chunks come from `upstream`. Takes no memory until the first allocation.
+    explicit nodePool(std::pmr::memory_resource* upstream = std::pmr::new_delete_resource()) noexcept
+        : upstream_(upstream) {}
+
+    nodePool(const nodePool&) = delete;
+    nodePool& operator=(const nodePool&) = delete;
+    nodePool(nodePool&&) = delete;
+    nodePool& operator=(nodePool&&) = delete;
+
+    // Returns every chunk to the upstream.
+    ~nodePool() override { release(); }
+
+    // Returns every chunk to the upstream and forgets every block carved from them, in use or
+    // not. Blocks the upstream served directly are not affected. O(number of chunks).
+    void release() noexcept {
+        while (chunks_ != nullptr) {
+            chunk* const next = chunks_->next;
+            upstream_->deallocate(chunks_, chunks_->bytes, alignof(chunk));
+            chunks_ = next;
+        }
+        for (sizeClass& pool : classes_) {
+            pool = sizeClass{};
+        }
+    }
+
+    [[nodiscard]] std::pmr::memory_resource* upstream_resource() const noexcept { return upstream_; }
+
+    // What allocate() and deallocate() do, without the virtual call of a memory_resource:
+    // poolAllocator calls these, so that a list over it makes a node in a few inlined steps.
+    [[nodiscard]] void* allocateBlock(std::size_t bytes, std::size_t alignment) {
+        if (!served(bytes, alignment)) {
+            return upstream_->allocate(bytes, alignment);
+        }
+        sizeClass& pool = classes_[classOf(bytes, alignment)];
+        if (pool.freeBlocks != nullptr) {
+            freeBlock* const block = pool.freeBlocks;
+            pool.freeBlocks = block->next;
+            return block;
+        }
+        const std::size_t size = blockSize(bytes, alignment);
+        if (static_cast<std::size_t>(pool.end - pool.next) < size) {
+            refill(pool, size);
+        }
+        std::byte* const block = pool.next;
+        pool.next += size;  // NOLINT(cppcoreguidelines-pro-bounds-pointer-arithmetic): carving a chunk
+        return block;
+    }
+
+    void deallocateBlock(void* block, std::size_t bytes, std::size_t alignment) noexcept {
+        if (!served(bytes, alignment)) {
+            upstream_->deallocate(block, bytes, alignment);
+            return;
+        }
+        sizeClass& pool = classes_[classOf(bytes, alignment)];
+        auto* const freed = static_cast<freeBlock*>(block);
+        freed->next = pool.freeBlocks;
+        pool.freeBlocks = freed;
+    }
+
+protected:
+    void* do_allocate(std::size_t bytes, std::size_t alignment) override {
+        return allocateBlock(bytes, alignment);
+    }
+    void do_deallocate(void* block, std::size_t bytes, std::size_t alignment) override {
+        deallocateBlock(block, bytes, alignment);
+    }
+    [[nodiscard]] bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override {
+        return this == &other;
+    }
+
+private:
+    struct freeBlock {
+        freeBlock* next;
+    };
+    // Each chunk starts with this header; its blocks follow, 16-byte aligned.
+    struct alignas(maxBlockAlignment) chunk {
+        chunk* next;
+        std::size_t bytes;
+    };
+    struct sizeClass {
+        freeBlock* freeBlocks = nullptr;
+        std::byte* next = nullptr;  // the unused rest of the newest chunk
+        std::byte* end = nullptr;
+        std::size_t chunkBlocks = 0;  // how many blocks the next chunk holds
+    };
+
+    static constexpr std::size_t granule = 8;
+    static constexpr std::size_t firstChunkBlocks = 64;
+    static constexpr std::size_t largestChunkBytes = std::size_t{1} << 20;
+
+    static constexpr bool served(std::size_t bytes, std::size_t alignment) noexcept {
+        return bytes <= maxBlockSize && alignment <= maxBlockAlignment;
+    }
+    // 8-byte steps; a 16-byte alignment rounds the size up to 16 bytes, and since every chunk's
+    // blocks start 16-byte aligned, blocks whose size is a multiple of 16 all stay aligned.
+    static constexpr std::size_t blockSize(std::size_t bytes, std::size_t alignment) noexcept {
+        const std::size_t step = alignment > granule ? maxBlockAlignment : granule;
+        return std::max((bytes + step - 1) / step * step, granule);
+    }
+    static constexpr std::size_t classOf(std::size_t bytes, std::size_t alignment) noexcept {
+        return blockSize(bytes, alignment) / granule - 1;
+    }
+
+    // A new chunk for `pool`, twice the blocks of its last one up to largestChunkBytes. What is
+    // left of the old chunk is not enough for one block and stays unused.
+    void refill(sizeClass& pool, std::size_t size) {
+        pool.chunkBlocks = pool.chunkBlocks == 0 ? firstChunkBlocks : pool.chunkBlocks * 2;
+        pool.chunkBlocks = std::min(pool.chunkBlocks, std::max<std::size_t>(largestChunkBytes / size, 1));
+        const std::size_t bytes = sizeof(chunk) + pool.chunkBlocks * size;
+        auto* const fresh = static_cast<chunk*>(upstream_->allocate(bytes, alignof(chunk)));
+        fresh->next = chunks_;
+        fresh->bytes = bytes;
+        chunks_ = fresh;
+        // The blocks are the raw bytes after the chunk's header.
+        auto* const start = static_cast<std::byte*>(static_cast<void*>(fresh));
+        pool.next = start + sizeof(chunk);  // NOLINT(cppcoreguidelines-pro-bounds-pointer-arithmetic)
+        pool.end = start + bytes;           // NOLINT(cppcoreguidelines-pro-bounds-pointer-arithmetic)
+    }
+
+    std::pmr::memory_resource* upstream_;
+    chunk* chunks_ = nullptr;
+    sizeClass classes_[maxBlockSize / granule];
+};
+
+// An allocator over a nodePool that calls it directly rather than through memory_resource's
+// virtual functions: unorderedLinkedList<int, linkedlists::poolAllocator<int>> list(&pool).
+// Like std::pmr::polymorphic_allocator it never propagates: a list keeps the pool it was made
+// with, and two lists are equal-allocated when they share a pool.
+template <class T>
+class poolAllocator {
+public:
+    using value_type = T;
+    using propagate_on_container_copy_assignment = std::false_type;
+    using propagate_on_container_move_assignment = std::false_type;
+    using propagate_on_container_swap = std::false_type;
+    using is_always_equal = std::false_type;
+
+    poolAllocator(nodePool* pool) noexcept : pool_(pool) {}  // NOLINT(google-explicit-constructor)
+    template <class U>
+    // NOLINTNEXTLINE(google-explicit-constructor): rebinding converts implicitly, as allocators do
+    poolAllocator(const poolAllocator<U>& other) noexcept : pool_(other.pool()) {}
+
+    [[nodiscard]] T* allocate(std::size_t count) {
+        if (count > std::size_t(-1) / sizeof(T)) {
+            throw std::bad_array_new_length();
+        }
+        return static_cast<T*>(pool_->allocateBlock(count * sizeof(T), alignof(T)));
+    }
+    void deallocate(T* block, std::size_t count) noexcept {
+        pool_->deallocateBlock(block, count * sizeof(T), alignof(T));
+    }
+
+    [[nodiscard]] nodePool* pool() const noexcept { return pool_; }
+
+    friend bool operator==(const poolAllocator& a, const poolAllocator& b) noexcept {
+        return a.pool_ == b.pool_;
+    }
+    friend bool operator!=(const poolAllocator& a, const poolAllocator& b) noexcept {
+        return a.pool_ != b.pool_;
+    }
+
+private:
+    nodePool* pool_;
+};
+
+}  // namespace linkedlists
+
+#endif  // LINKEDLISTS_NODEPOOL_H
