@@ -11,6 +11,8 @@
 #include <optional>
 #include <random>
 #include <streambuf>
+#include <string>
+#include <type_traits>
 #include <vector>
 
 #include <linkedlists/nodePool.h>
@@ -22,6 +24,25 @@ namespace {
 constexpr int smallest = 1'000;
 constexpr int largest = 1'000'000;
 constexpr int largestSorted = 10'000;  // sorted insertion is quadratic
+
+// Keeps nothing of what it is given and counts it.
+class countedOutput : public std::streambuf {
+public:
+    long long characters() const { return characters_; }
+
+protected:
+    int_type overflow(int_type c) override {
+        ++characters_;
+        return traits_type::not_eof(c);
+    }
+    std::streamsize xsputn(const char*, std::streamsize n) override {
+        characters_ += n;
+        return n;
+    }
+
+private:
+    long long characters_ = 0;
+};
 
 // Takes everything std::cout is given and keeps none of it, while it lives.
 class discardedOutput : public std::streambuf {
@@ -430,51 +451,109 @@ void searchPackedArray(benchmark::State& state) {
     finish(state);
 }
 
-// Printing to a stream that discards its input: each element and one blank.
+// Printing to a stream that discards its input and counts it: each element and one blank.
+// Integers 0 .. N-1, doubles i + 0.25 (seven significant digits at most, so the default
+// precision rounds some), and short texts "word" + i.
 
+template <class T>
+T printedValue(int i) {
+    if constexpr (std::is_same_v<T, std::string>) {
+        return "word" + std::to_string(i);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        return static_cast<T>(i) + static_cast<T>(0.25);
+    } else {
+        return static_cast<T>(i);
+    }
+}
+
+template <class T>
+unorderedLinkedList<T> oursPrinted(int n) {
+    unorderedLinkedList<T> list;
+    for (int i = 0; i < n; ++i) {
+        list.insertLast(printedValue<T>(i));
+    }
+    return list;
+}
+
+template <class T>
+std::forward_list<T> standardPrinted(int n) {
+    std::forward_list<T> list;
+    auto tail = list.before_begin();
+    for (int i = 0; i < n; ++i) {
+        tail = list.insert_after(tail, printedValue<T>(i));
+    }
+    return list;
+}
+
+void finishPrinting(benchmark::State& state, const countedOutput& sink) {
+    finish(state);
+    // The same count for both sides shows they wrote the same text.
+    state.counters["bytes"] =
+        static_cast<double>(sink.characters()) / static_cast<double>(state.iterations());
+}
+
+template <class T>
 void printOurs(benchmark::State& state) {
+    freshHeap();
+    const unorderedLinkedList<T> ours = oursPrinted<T>(static_cast<int>(state.range(0)));
+    countedOutput sink;
+    std::ostream out(&sink);
+    for (auto _ : state) {
+        ours.print(out);
+    }
+    finishPrinting(state, sink);
+}
+
+template <class T>
+void printStandard(benchmark::State& state) {
+    freshHeap();
+    const std::forward_list<T> standard = standardPrinted<T>(static_cast<int>(state.range(0)));
+    countedOutput sink;
+    std::ostream out(&sink);
+    for (auto _ : state) {
+        for (const T& val : standard) {
+            out << val << ' ';
+        }
+    }
+    finishPrinting(state, sink);
+}
+
+template <class T>
+void reversePrintOurs(benchmark::State& state) {
+    freshHeap();
+    const unorderedLinkedList<T> ours = oursPrinted<T>(static_cast<int>(state.range(0)));
+    countedOutput sink;
+    std::ostream out(&sink);
+    for (auto _ : state) {
+        ours.reversePrint(out);
+    }
+    finishPrinting(state, sink);
+}
+
+// The standard list written last to first in constant memory: turned around, written, restored.
+template <class T>
+void reversePrintStandard(benchmark::State& state) {
+    freshHeap();
+    std::forward_list<T> standard = standardPrinted<T>(static_cast<int>(state.range(0)));
+    countedOutput sink;
+    std::ostream out(&sink);
+    for (auto _ : state) {
+        standard.reverse();
+        for (const T& val : standard) {
+            out << val << ' ';
+        }
+        standard.reverse();
+    }
+    finishPrinting(state, sink);
+}
+
+// The textbook printers, to std::cout (given to a discarding buffer), for the record.
+void printToCoutOurs(benchmark::State& state) {
     freshHeap();
     unorderedLinkedList<int> ours = oursCounting(static_cast<int>(state.range(0)));
     const discardedOutput sink;
     for (auto _ : state) {
         ours.print();
-    }
-    finish(state);
-}
-
-void printStandard(benchmark::State& state) {
-    freshHeap();
-    std::forward_list<int> standard = standardCounting(static_cast<int>(state.range(0)));
-    const discardedOutput sink;
-    for (auto _ : state) {
-        for (int val : standard) {
-            std::cout << val << ' ';
-        }
-    }
-    finish(state);
-}
-
-void reversePrintOurs(benchmark::State& state) {
-    freshHeap();
-    unorderedLinkedList<int> ours = oursCounting(static_cast<int>(state.range(0)));
-    const discardedOutput sink;
-    for (auto _ : state) {
-        ours.reversePrint();
-    }
-    finish(state);
-}
-
-// The standard list written last to first in constant memory: turned around, written, restored.
-void reversePrintStandard(benchmark::State& state) {
-    freshHeap();
-    std::forward_list<int> standard = standardCounting(static_cast<int>(state.range(0)));
-    const discardedOutput sink;
-    for (auto _ : state) {
-        standard.reverse();
-        for (int val : standard) {
-            std::cout << val << ' ';
-        }
-        standard.reverse();
     }
     finish(state);
 }
@@ -531,10 +610,19 @@ BENCHMARK(searchWith<oursOverNodePool>)->Name("search_absent/linkedlists_pool")-
 BENCHMARK(searchWith<oursOverNodePoolAsResource>)->Name("search_absent/linkedlists_pmr_pool")->Apply(sizes);
 BENCHMARK(searchWith<standardOverStandardPool>)->Name("search_absent/forward_list_pmr_pool")->Apply(sizes);
 BENCHMARK(searchPackedArray)->Name("search_absent/packed_array")->Apply(sizes);
-BENCHMARK(printOurs)->Name("print/linkedlists")->Apply(sizes);
-BENCHMARK(printStandard)->Name("print/forward_list")->Apply(sizes);
-BENCHMARK(reversePrintOurs)->Name("reversePrint/linkedlists")->Apply(sizes);
-BENCHMARK(reversePrintStandard)->Name("reversePrint/forward_list")->Apply(sizes);
+BENCHMARK(printOurs<int>)->Name("print/linkedlists")->Apply(sizes);
+BENCHMARK(printStandard<int>)->Name("print/forward_list")->Apply(sizes);
+BENCHMARK(reversePrintOurs<int>)->Name("reversePrint/linkedlists")->Apply(sizes);
+BENCHMARK(reversePrintStandard<int>)->Name("reversePrint/forward_list")->Apply(sizes);
+BENCHMARK(printOurs<double>)->Name("print_double/linkedlists")->Apply(sizes);
+BENCHMARK(printStandard<double>)->Name("print_double/forward_list")->Apply(sizes);
+BENCHMARK(reversePrintOurs<double>)->Name("reversePrint_double/linkedlists")->Apply(sizes);
+BENCHMARK(reversePrintStandard<double>)->Name("reversePrint_double/forward_list")->Apply(sizes);
+BENCHMARK(printOurs<std::string>)->Name("print_text/linkedlists")->Apply(sizes);
+BENCHMARK(printStandard<std::string>)->Name("print_text/forward_list")->Apply(sizes);
+BENCHMARK(reversePrintOurs<std::string>)->Name("reversePrint_text/linkedlists")->Apply(sizes);
+BENCHMARK(reversePrintStandard<std::string>)->Name("reversePrint_text/forward_list")->Apply(sizes);
+BENCHMARK(printToCoutOurs)->Name("print_to_cout/linkedlists")->Apply(sizes);
 
 }  // namespace
 

@@ -2,8 +2,12 @@
 // per node would exhaust the stack here, and a front drain that rewalked the rest of the chain
 // after every removal would not finish.
 #include <gtest/gtest.h>
+#include <pthread.h>
 
+#include <functional>
 #include <iostream>
+#include <memory>
+#include <ostream>
 #include <streambuf>
 
 #include "listTestSupport.h"
@@ -38,6 +42,45 @@ private:
     std::streambuf* saved_;
     long long characters_ = 0;
 };
+
+// A stream buffer that keeps nothing and counts the characters.
+class characterCount : public std::streambuf {
+public:
+    long long characters() const { return characters_; }
+
+protected:
+    int_type overflow(int_type c) override {
+        ++characters_;
+        return traits_type::not_eof(c);
+    }
+    std::streamsize xsputn(const char*, std::streamsize n) override {
+        characters_ += n;
+        return n;
+    }
+
+private:
+    long long characters_ = 0;
+};
+
+// Runs `work` on a thread whose stack is 64 KiB, and waits for it.
+void runOnSmallStack(const std::function<void()>& work) {
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    pthread_attr_setstacksize(&attributes, 64 * 1024);
+    pthread_t thread;
+    auto* job = new std::function<void()>(work);
+    const int started = pthread_create(
+        &thread, &attributes,
+        [](void* argument) -> void* {
+            std::unique_ptr<std::function<void()>> owned(static_cast<std::function<void()>*>(argument));
+            (*owned)();
+            return nullptr;
+        },
+        job);
+    pthread_attr_destroy(&attributes);
+    ASSERT_EQ(started, 0);
+    pthread_join(thread, nullptr);
+}
 
 // Fills `list` with 0 .. n-1 in ascending order, in O(n) for either kind of list: the sorted list
 // is fed from the top down so that every element goes to the head.
@@ -84,6 +127,16 @@ TYPED_TEST(longList, everyWalkCopesWithTenMillionElements) {
     EXPECT_EQ(backward, forward);
     EXPECT_GT(forward, 2LL * manyElements);
     EXPECT_EQ(list.back(), manyElements - 1) << "reversePrint left the chain turned around";
+
+    // The reverse walk needs no stack in proportion to the list: it runs on a thread of 64 KiB.
+    long long onSmallStack = 0;
+    runOnSmallStack([&] {
+        characterCount sink;
+        std::ostream out(&sink);
+        list.reversePrint(out);
+        onSmallStack = sink.characters();
+    });
+    EXPECT_EQ(onSmallStack, forward);
 
     EXPECT_FALSE(list.search(-1));
 

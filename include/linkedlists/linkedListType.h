@@ -7,6 +7,7 @@
 #ifndef LINKEDLISTS_LINKEDLISTTYPE_H
 #define LINKEDLISTS_LINKEDLISTTYPE_H
 
+#include <algorithm>
 #include <climits>
 #include <cstddef>
 #include <iostream>
@@ -17,6 +18,7 @@
 #include <utility>
 
 #include <linkedlists/detail/elementChecks.h>
+#include <linkedlists/detail/elementWriter.h>
 #include <linkedlists/detail/storedObject.h>
 
 // The operations return by value as `const bool`, `const int` and `const void`; that form is part
@@ -105,12 +107,26 @@ public:
     const bool isEmptyList();
 
     // Writes every element, first to last, each followed by one blank, to std::cout; no line end.
-    // O(n); makes no copy and no allocation.
+    // O(n); makes no copy and no allocation. The same as print(std::cout).
     const void print();
 
+    // Writes every element, first to last, each followed by one blank, to `os`; no line end.
+    // O(n); the list is not changed. The characters and the stream's state afterwards are those
+    // of `os << element << ' '` for each element: a failure sets the state bits (and throws where
+    // os.exceptions() asks), and nothing is written after it. Numbers and texts in a stream state
+    // where that gives what std::to_chars gives are formatted directly, in large blocks.
+    void print(std::ostream& os) const;
+
     // Writes every element, last to first, each followed by one blank, to std::cout; no line end.
-    // O(n) time and O(1) extra memory; makes no copy and no allocation.
+    // The same as reversePrint(std::cout).
     const void reversePrint();
+
+    // Writes every element, last to first, to `os`, as print(os) writes them. O(n) time, never
+    // recursive, and the list is not changed, so code that runs during the walk sees it as it is.
+    // Up to 256 elements need no heap; a longer chain takes about 2 * max(sqrt(n), 256) node
+    // pointers from the heap (50 KB for 10^7 elements), before anything is written:
+    // std::bad_alloc can come only then.
+    void reversePrint(std::ostream& os) const;
 
     // The number of elements. O(1), never throws.
     const int length();
@@ -134,10 +150,18 @@ public:
     // Copying a list into itself does nothing.
     void copyList(const linkedListType& otherList);
 
-    // Writes the chain that starts at `head`, last to first, each element followed by one blank.
-    // O(n) time and O(1) extra memory: the chain is turned around for the walk and restored
-    // before the call returns, also when writing an element throws.
+    // Writes the chain that starts at `head`, last to first, each element followed by one blank,
+    // to std::cout; nothing for a null `head`. As reversePrint(os), without recursion.
     const void recursiveReversePrint(nodeType<myType>* head);
+
+    // The same to `os`.
+    void recursiveReversePrint(std::ostream& os, const nodeType<myType>* head) const;
+
+    // Writes what print(os) writes. O(n).
+    friend std::ostream& operator<<(std::ostream& os, const linkedListType& list) {
+        list.print(os);
+        return os;
+    }
 
     // True when some element == val. O(n).
     virtual const bool search(const myType& val) = 0;
@@ -297,7 +321,11 @@ private:
     // code would otherwise keep a deletion from being inlined where it is called.
     LINKEDLISTS_COLD static void reportNothingDeleted(bool listIsEmpty);
 
-    static nodeType<myType>* reverseChain(nodeType<myType>* head) noexcept;
+    // Calls visit(element) for the chain from `head`, last to first, until it returns false.
+    // `length` is the chain's length when the caller knows it, which saves a walk.
+    template <class Visit>
+    static void visitBackwards(const nodeType<myType>* head, Visit visit, std::size_t length);
+    static constexpr std::size_t unknownLength = static_cast<std::size_t>(-1);
 };
 
 // A forward iterator over a chain; isConst picks whether it reaches elements as constant. The
@@ -501,36 +529,110 @@ nodeType<myType>* linkedListType<myType, Allocator>::firstPtr() {
 
 template <class myType, class Allocator>
 const void linkedListType<myType, Allocator>::print() {
+    print(std::cout);
+}
+
+template <class myType, class Allocator>
+void linkedListType<myType, Allocator>::print(std::ostream& os) const {
     static_assert(linkedlists::detail::isPrintable<myType>::value,
                   "linkedListType<T>: printing a list needs std::ostream << on its element type");
+    linkedlists::detail::elementWriter<myType> writer(os);
     for (const nodeType<myType>* node = first; node != nullptr; node = node->link) {
-        std::cout << node->info << ' ';
+        if (!writer.write(node->info)) {
+            break;
+        }
     }
+    writer.finish();
 }
 
 template <class myType, class Allocator>
 const void linkedListType<myType, Allocator>::reversePrint() {
-    recursiveReversePrint(first);
+    reversePrint(std::cout);
+}
+
+template <class myType, class Allocator>
+void linkedListType<myType, Allocator>::reversePrint(std::ostream& os) const {
+    static_assert(linkedlists::detail::isPrintable<myType>::value,
+                  "linkedListType<T>: printing a list needs std::ostream << on its element type");
+    linkedlists::detail::elementWriter<myType> writer(os);
+    visitBackwards(
+        first, [&writer](const myType& val) { return writer.write(val); }, size());
+    writer.finish();
 }
 
 template <class myType, class Allocator>
 const void linkedListType<myType, Allocator>::recursiveReversePrint(nodeType<myType>* head) {
+    recursiveReversePrint(std::cout, head);
+}
+
+template <class myType, class Allocator>
+void linkedListType<myType, Allocator>::recursiveReversePrint(std::ostream& os,
+                                                              const nodeType<myType>* head) const {
     static_assert(linkedlists::detail::isPrintable<myType>::value,
                   "linkedListType<T>: printing a list needs std::ostream << on its element type");
-    // One call level per node would exhaust the stack on a long list; turning the chain around
-    // gives the same output with constant memory. A node before `head` still points at `head`,
-    // which is the tail of the turned chain and the head again once it is restored.
-    nodeType<myType>* const reversed = reverseChain(head);
-    try {
-        for (const nodeType<myType>* node = reversed; node != nullptr; node = node->link) {
-            std::cout << node->info << ' ';
-        }
-    } catch (...) {
-        reverseChain(reversed);
-        throw;
-    }
-    reverseChain(reversed);
+    linkedlists::detail::elementWriter<myType> writer(os);
+    visitBackwards(
+        head, [&writer](const myType& val) { return writer.write(val); }, unknownLength);
+    writer.finish();
 }
+
+// The marks and the stretch being gathered share one block of node pointers, on the stack for a
+// short chain and from the heap otherwise, indexed as arrays.
+// NOLINTBEGIN(cppcoreguidelines-pro-bounds-pointer-arithmetic,cppcoreguidelines-pro-bounds-array-to-pointer-decay)
+template <class myType, class Allocator>
+template <class Visit>
+void linkedListType<myType, Allocator>::visitBackwards(const nodeType<myType>* head, Visit visit,
+                                                       std::size_t length) {
+    // One call level per node would exhaust the stack, and turning the chain around would show a
+    // broken list to whatever runs during the walk. Instead: marks at every k-th node, k about
+    // sqrt(n) but at least 256, then each stretch between two marks, the last one first,
+    // gathered and visited backwards. Three walks in all, and n/k + k pointers.
+    if (length == unknownLength) {
+        length = 0;
+        for (const nodeType<myType>* node = head; node != nullptr; node = node->link) {
+            ++length;
+        }
+    }
+    // Up to 256 elements are one stretch on the stack.
+    constexpr std::size_t onStack = 256;
+    const nodeType<myType>* stackNodes[onStack];
+    const nodeType<myType>* stackMark[1];
+    std::unique_ptr<const nodeType<myType>*[]> heap;
+    std::size_t stretch = length;
+    std::size_t markCount = 1;
+    const nodeType<myType>** marks = stackMark;
+    const nodeType<myType>** nodes = stackNodes;
+    if (length > onStack) {
+        stretch = onStack;
+        while (stretch * stretch < length) {
+            ++stretch;
+        }
+        markCount = (length + stretch - 1) / stretch;
+        heap.reset(new const nodeType<myType>*[markCount + stretch]);
+        marks = heap.get();
+        nodes = marks + markCount;
+    }
+    const nodeType<myType>* node = head;
+    for (std::size_t mark = 0; mark < markCount; ++mark) {
+        marks[mark] = node;
+        for (std::size_t step = 0; step < stretch && node != nullptr; ++step) {
+            node = node->link;
+        }
+    }
+    for (std::size_t mark = markCount; mark-- > 0;) {
+        std::size_t gathered = 0;
+        const std::size_t size = std::min(stretch, length - mark * stretch);
+        for (node = marks[mark]; gathered < size && node != nullptr; node = node->link) {
+            nodes[gathered++] = node;
+        }
+        while (gathered > 0) {
+            if (!visit(nodes[--gathered]->info)) {
+                return;
+            }
+        }
+    }
+}
+// NOLINTEND(cppcoreguidelines-pro-bounds-pointer-arithmetic,cppcoreguidelines-pro-bounds-array-to-pointer-decay)
 
 template <class myType, class Allocator>
 void linkedListType<myType, Allocator>::copyList(const linkedListType& otherList) {
@@ -752,18 +854,6 @@ void linkedListType<myType, Allocator>::releaseChainOf(nodeAllocator& alloc,
         destroyNode(alloc, head);
         head = next;
     }
-}
-
-template <class myType, class Allocator>
-nodeType<myType>* linkedListType<myType, Allocator>::reverseChain(nodeType<myType>* head) noexcept {
-    nodeType<myType>* reversed = nullptr;
-    while (head != nullptr) {
-        nodeType<myType>* const next = head->link;
-        head->link = reversed;
-        reversed = head;
-        head = next;
-    }
-    return reversed;
 }
 
 #if defined(__GNUC__)

@@ -19,6 +19,7 @@ set(installed_files
     include/linkedlists/unorderedLinkedList.h
     include/linkedlists/detail/elementChecks.h
     include/linkedlists/detail/storedObject.h
+    include/linkedlists/detail/elementWriter.h
     include/linkedlists/nodePool.h
     share/cmake/linkedlists/linkedlistsConfig.cmake
     share/cmake/linkedlists/linkedlistsConfigVersion.cmake
