@@ -18,31 +18,6 @@ namespace {
 
 constexpr int manyElements = 10'000'000;
 
-// Swallows whatever std::cout is given while it lives, and counts the characters.
-class coutDiscarded : std::streambuf {
-public:
-    coutDiscarded() : saved_(std::cout.rdbuf(this)) {}
-    ~coutDiscarded() override { std::cout.rdbuf(saved_); }
-    coutDiscarded(const coutDiscarded&) = delete;
-    coutDiscarded& operator=(const coutDiscarded&) = delete;
-
-    long long characters() const { return characters_; }
-
-protected:
-    int_type overflow(int_type c) override {
-        ++characters_;
-        return traits_type::not_eof(c);
-    }
-    std::streamsize xsputn(const char*, std::streamsize n) override {
-        characters_ += n;
-        return n;
-    }
-
-private:
-    std::streambuf* saved_;
-    long long characters_ = 0;
-};
-
 // A stream buffer that keeps nothing and counts the characters.
 class characterCount : public std::streambuf {
 public:
@@ -60,6 +35,21 @@ protected:
 
 private:
     long long characters_ = 0;
+};
+
+// Swallows whatever std::cout is given while it lives, and counts the characters.
+class coutDiscarded {
+public:
+    coutDiscarded() : saved_(std::cout.rdbuf(&sink_)) {}
+    ~coutDiscarded() { std::cout.rdbuf(saved_); }
+    coutDiscarded(const coutDiscarded&) = delete;
+    coutDiscarded& operator=(const coutDiscarded&) = delete;
+
+    long long characters() const { return sink_.characters(); }
+
+private:
+    characterCount sink_;
+    std::streambuf* saved_;
 };
 
 // Runs `work` on a thread whose stack is 64 KiB, and waits for it.
