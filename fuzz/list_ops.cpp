@@ -6,11 +6,18 @@
 // write. A disagreement aborts with a description of the step.
 //
 // Each operation is one byte, and most take a value from the next byte:
-//   low five bits  the operation (see `operation` below; codes past the last wrap around)
-//   bit 5          which of the two lists it works on (the other is the second party of a copy,
+//   low six bits   the operation (see `operation` below; codes past the last wrap around)
+//   bit 6          which of the two lists it works on (the other is the second party of a copy,
 //                  an assignment, a swap or a comparison)
 // The range operations take a count (0 to 7) from the next byte, then that many values.
+//
+// Besides the two lists, each session keeps a list of the other kind for copyList across kinds,
+// an iterator kept across steps (checked wherever it must stay valid), and, for the element type
+// `fragile`, a failure armed by the input: which operation of the element throws, and after how
+// many calls. After a throw the lists must be consistent, no element may leak, and an operation
+// with the strong guarantee must have left its list as it was.
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -18,9 +25,12 @@
 #include <functional>
 #include <iostream>
 #include <iterator>
+#include <limits>
 #include <optional>
 #include <sstream>
+#include <streambuf>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -31,7 +41,10 @@
 
 #include "listModel.h"
 
+using listtest::limitedBuffer;
 using listtest::modelInsert;
+using listtest::modelRangeInsert;
+using listtest::printedInto;
 using listtest::written;
 
 namespace {
@@ -59,6 +72,18 @@ enum class operation : std::uint8_t {
     removeIf,
     writeThroughIterator,
     equality,
+    copyListFromOther,
+    copyListSelf,
+    copyListFromOtherKind,
+    copyListIntoOtherKind,
+    insertIntoOtherKind,
+    moveConstruct,
+    selfSwap,
+    innerReversePrint,
+    aliasingCalls,
+    keepIterator,
+    printToFailingStream,
+    armFailure,
     count,  // the number of operations, not one of them
 };
 
@@ -117,8 +142,128 @@ std::string printedForm(const std::vector<T>& items) {
     std::abort();
 }
 
+// An element whose copy, ==, <, >= or << throws once an armed countdown runs out, and which
+// counts how many of it are alive.
+struct fragileFailure {};
+struct fragile {
+    enum class part : std::uint8_t { copy, equal, less, greaterEqual, print, none };
+    static inline part armed = part::none;
+    static inline int countdown = 0;
+    static inline long live = 0;
+
+    int v = 0;
+
+    fragile() { ++live; }
+    explicit fragile(int value) : v(value) { ++live; }
+    fragile(const fragile& other) : v(other.v) {
+        strike(part::copy);
+        ++live;
+    }
+    fragile& operator=(const fragile& other) {
+        strike(part::copy);
+        v = other.v;
+        return *this;
+    }
+    ~fragile() { --live; }
+
+    static void strike(part which) {
+        if (armed == which) {
+            if (countdown == 0) {
+                armed = part::none;
+                throw fragileFailure();
+            }
+            --countdown;
+        }
+    }
+    friend bool operator==(const fragile& a, const fragile& b) {
+        strike(part::equal);
+        return a.v == b.v;
+    }
+    friend bool operator<(const fragile& a, const fragile& b) {
+        strike(part::less);
+        return a.v < b.v;
+    }
+    friend bool operator>=(const fragile& a, const fragile& b) {
+        strike(part::greaterEqual);
+        return a.v >= b.v;
+    }
+    friend std::ostream& operator<<(std::ostream& out, const fragile& f) {
+        strike(part::print);
+        return out << f.v;
+    }
+};
+
+template <>
+fragile valueFrom<fragile>(std::uint8_t byte) {
+    return fragile(static_cast<int>(byte % 16) - 4);
+}
+
+template <>
+double valueFrom<double>(std::uint8_t byte) {
+    static const double values[] = {0.0,
+                                    -0.0,
+                                    1.5,
+                                    -2.0,
+                                    3.25,
+                                    1e300,
+                                    -1e-300,
+                                    std::numeric_limits<double>::quiet_NaN(),
+                                    std::numeric_limits<double>::infinity(),
+                                    0.1,
+                                    2.0};
+    return values[byte % (sizeof values / sizeof values[0])];
+}
+
+// Equal as the model sees it: the same value, NaN the same as NaN, and -0.0 apart from 0.0.
+template <class T>
+bool same(const T& a, const T& b) {
+    if constexpr (std::is_floating_point_v<T>) {
+        return (std::isnan(a) && std::isnan(b)) || (a == b && std::signbit(a) == std::signbit(b));
+    } else if constexpr (std::is_same_v<T, fragile>) {
+        return a.v == b.v;
+    } else {
+        return a == b;
+    }
+}
+template <class T>
+bool same(const std::vector<T>& a, const std::vector<T>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const T& x, const T& y) { return same(x, y); });
+}
+
+// The list of the other kind, for copyList across kinds.
+template <class List>
+struct otherKindOf;
+template <class T, class Compare, class Allocator>
+struct otherKindOf<orderedLinkedList<T, Compare, Allocator>> {
+    using type = unorderedLinkedList<T, Allocator>;
+};
+template <class T, class Allocator>
+struct otherKindOf<unorderedLinkedList<T, Allocator>> {
+    using type = orderedLinkedList<T, std::less<T>, Allocator>;
+};
+
+template <class L>
+inline constexpr bool isSorted =
+    !std::is_same_v<L, unorderedLinkedList<typename L::value_type, typename L::allocator_type>>;
+
+// Whether a model stands in the order a sorted list of kind L keeps.
+template <class L, class T>
+bool inOrderFor(const std::vector<T>& model) {
+    if constexpr (isSorted<L>) {
+        const typename L::key_compare less;
+        return std::adjacent_find(model.begin(), model.end(),
+                                  [&](const T& a, const T& b) { return less(b, a); }) == model.end();
+    } else {
+        return true;
+    }
+}
+
 template <class List, class T>
 class session {
+    using auxList = typename otherKindOf<List>::type;
+    static constexpr bool fragileElements = std::is_same_v<T, fragile>;
+
 public:
     // Both lists start empty with `alloc`; copies made later take whatever allocator the
     // operation gives them, so lists over different resources meet in assignments and swaps.
@@ -126,170 +271,372 @@ public:
         for (auto& list : lists_) {
             list.emplace(alloc);
         }
+        aux_.emplace(typename auxList::allocator_type(alloc));
     }
+    ~session() { fragile::armed = fragile::part::none; }
+    session(const session&) = delete;
+    session& operator=(const session&) = delete;
 
     void run(byteReader input) {
         for (step_ = 0; input.more() && step_ < maxSteps; ++step_) {
             const std::uint8_t code = input.next();
             const auto op =
-                static_cast<operation>((code & 0x1F) % static_cast<std::uint8_t>(operation::count));
-            const std::size_t one = (code >> 5) & 1;
-            const std::size_t other = 1 - one;
-            List& list = *lists_[one];
-            std::vector<T>& model = models_[one];
-            switch (op) {
-                case operation::insert:
-                case operation::insertLast: {
-                    const T val = valueFrom<T>(input.next());
-                    if (op == operation::insert) {
-                        list.insert(val);
-                    } else {
-                        list.insertLast(val);
-                    }
-                    modelInsert(&list, model, val);
-                    break;
+                static_cast<operation>((code & 0x3F) % static_cast<std::uint8_t>(operation::count));
+            const std::size_t one = (code >> 6) & 1;
+            if constexpr (fragileElements) {
+                const std::vector<T> before[3] = {models_[0], models_[1], auxModel_};
+                try {
+                    step(op, one, input);
+                } catch (const fragileFailure&) {
+                    recover(op, one, before);
                 }
-                case operation::deleteNode: {
-                    const T val = valueFrom<T>(input.next());
-                    std::string expected;
-                    const auto found = std::find(model.begin(), model.end(), val);
-                    if (model.empty()) {
-                        expected = "Cannot delete from an empty list.\n";
-                    } else if (found == model.end()) {
-                        expected = "The item to be deleted is not in the list.\n";
-                    } else {
-                        model.erase(found);
-                    }
-                    expectText("deleteNode", written([&] { list.deleteNode(val); }), expected);
-                    break;
-                }
-                case operation::search: {
-                    const T val = valueFrom<T>(input.next());
-                    const bool expected = std::find(model.begin(), model.end(), val) != model.end();
-                    if (list.search(val) != expected) {
-                        fail("search", expected ? "missed a present element" : "found an absent element");
-                    }
-                    break;
-                }
-                case operation::copyConstruct:
-                    lists_[other].reset();
-                    lists_[other].emplace(list);
-                    models_[other] = model;
-                    break;
-                case operation::assign:
-                    *lists_[other] = list;
-                    models_[other] = model;
-                    break;
-                case operation::destroyList:
-                    list.destroyList();
-                    model.clear();
-                    break;
-                case operation::initializeList:
-                    list.initializeList();
-                    model.clear();
-                    break;
-                case operation::front:
-                    if (list.front() != (model.empty() ? T() : model.front())) {
-                        fail("front", "wrong element");
-                    }
-                    break;
-                case operation::back:
-                    if (list.back() != (model.empty() ? T() : model.back())) {
-                        fail("back", "wrong element");
-                    }
-                    break;
-                case operation::length:
-                    if (list.length() != static_cast<int>(model.size())) {
-                        fail("length", "wrong count");
-                    }
-                    break;
-                case operation::print:
-                    expectText("print", written([&] { list.print(); }), printedForm(model));
-                    break;
-                case operation::reversePrint:
-                    expectText("reversePrint", written([&] { list.reversePrint(); }),
-                               printedForm(std::vector<T>(model.rbegin(), model.rend())));
-                    break;
-                case operation::moveAssign:
-                    *lists_[other] = std::move(list);
-                    models_[other] = std::move(model);
-                    model.clear();
-                    break;
-                case operation::swap:
-                    swap(list, *lists_[other]);
-                    std::swap(model, models_[other]);
-                    break;
-                case operation::selfAssign: {
-                    List& alias = list;
-                    list = alias;
-                    break;
-                }
-                case operation::rangeInsert: {
-                    // Against the same values inserted one at a time.
-                    const std::vector<T> values = valuesFrom(input);
-                    list.insert(values.begin(), values.end());
-                    for (const T& val : values) {
-                        modelInsert(&list, model, val);
-                    }
-                    break;
-                }
-                case operation::rangeConstruct: {
-                    const std::vector<T> values = valuesFrom(input);
-                    lists_[other].reset();
-                    lists_[other].emplace(values.begin(), values.end());
-                    models_[other] = listtest::expectedOrder<List>(values);
-                    break;
-                }
-                case operation::remove: {
-                    const T val = valueFrom<T>(input.next());
-                    const auto expected =
-                        static_cast<std::size_t>(std::count(model.begin(), model.end(), val));
-                    model.erase(std::remove(model.begin(), model.end(), val), model.end());
-                    std::size_t removed = 0;
-                    expectText("remove", written([&] { removed = list.remove(val); }), "");
-                    if (removed != expected) {
-                        fail("remove", "returned the wrong count");
-                    }
-                    break;
-                }
-                case operation::removeIf: {
-                    const std::size_t key = input.next() % 3;
-                    const auto matches = [key](const T& val) { return keyOf(val) == key; };
-                    const auto expected =
-                        static_cast<std::size_t>(std::count_if(model.begin(), model.end(), matches));
-                    model.erase(std::remove_if(model.begin(), model.end(), matches), model.end());
-                    if (list.remove_if(matches) != expected) {
-                        fail("remove_if", "returned the wrong count");
-                    }
-                    break;
-                }
-                case operation::writeThroughIterator: {
-                    // Only the insertion-order list's iterators reach elements as modifiable.
-                    const std::size_t at = input.next();
-                    const T val = valueFrom<T>(input.next());
-                    if constexpr (std::is_same_v<decltype(*list.begin()), T&>) {
-                        if (!model.empty()) {
-                            *std::next(list.begin(), static_cast<std::ptrdiff_t>(at % model.size())) = val;
-                            model[at % model.size()] = val;
-                        }
-                    }
-                    break;
-                }
-                case operation::equality: {
-                    const bool expected = model == models_[other];
-                    if ((list == *lists_[other]) != expected || (list != *lists_[other]) == expected) {
-                        fail("==", expected ? "equal lists compare unequal" : "unequal lists compare equal");
-                    }
-                    break;
-                }
-                case operation::count:
-                    break;
+                fragile::armed = fragile::part::none;
+            } else {
+                step(op, one, input);
             }
             checkAll();
         }
     }
 
 private:
+    // Runs a call on the lists with the armed failure, if any; the model's own work runs outside.
+    template <class Call>
+    void guarded(Call call) {
+        if constexpr (fragileElements) {
+            fragile::armed = pending_;
+            fragile::countdown = pendingCountdown_;
+            struct disarm {
+                ~disarm() { fragile::armed = fragile::part::none; }
+            } const afterwards;
+            call();
+        } else {
+            call();
+        }
+    }
+
+    void step(operation op, std::size_t one, byteReader& input) {
+        const std::size_t other = 1 - one;
+        List& list = *lists_[one];
+        std::vector<T>& model = models_[one];
+        switch (op) {
+            case operation::insert:
+            case operation::insertLast: {
+                const T val = valueFrom<T>(input.next());
+                guarded([&] { op == operation::insert ? list.insert(val) : list.insertLast(val); });
+                modelInsert(&list, model, val);
+                break;
+            }
+            case operation::deleteNode: {
+                const T val = valueFrom<T>(input.next());
+                std::string text;
+                guarded([&] { text = written([&] { list.deleteNode(val); }); });
+                std::string expected;
+                const auto found = findIn(model, val);
+                if (model.empty()) {
+                    expected = "Cannot delete from an empty list.\n";
+                } else if (found == model.end()) {
+                    expected = "The item to be deleted is not in the list.\n";
+                } else {
+                    model.erase(found);
+                }
+                expectText("deleteNode", text, expected);
+                break;
+            }
+            case operation::search: {
+                const T val = valueFrom<T>(input.next());
+                bool found = false;
+                guarded([&] { found = list.search(val); });
+                if (found != (findIn(model, val) != model.end())) {
+                    fail("search", found ? "found an absent element" : "missed a present element");
+                }
+                break;
+            }
+            case operation::copyConstruct:
+                lists_[other].reset();
+                guarded([&] { lists_[other].emplace(list); });
+                models_[other] = model;
+                break;
+            case operation::assign:
+                guarded([&] { *lists_[other] = list; });
+                models_[other] = model;
+                break;
+            case operation::destroyList:
+                list.destroyList();
+                model.clear();
+                break;
+            case operation::initializeList:
+                list.initializeList();
+                model.clear();
+                break;
+            case operation::front:
+            case operation::back: {
+                std::optional<T> end;
+                guarded([&] { end.emplace(op == operation::front ? list.front() : list.back()); });
+                const T expected =
+                    model.empty() ? T() : (op == operation::front ? model.front() : model.back());
+                if (!same(*end, expected)) {
+                    fail(op == operation::front ? "front" : "back", "wrong element");
+                }
+                break;
+            }
+            case operation::length:
+                if (list.length() != static_cast<int>(model.size()) || list.size() != model.size()) {
+                    fail("length", "wrong count");
+                }
+                break;
+            case operation::print:
+            case operation::reversePrint: {
+                std::string text;
+                guarded([&] {
+                    text = written([&] { op == operation::print ? list.print() : list.reversePrint(); });
+                });
+                expectText(op == operation::print ? "print" : "reversePrint", text,
+                           op == operation::print
+                               ? printedForm(model)
+                               : printedForm(std::vector<T>(model.rbegin(), model.rend())));
+                break;
+            }
+            case operation::moveAssign:
+                *lists_[other] = std::move(list);
+                models_[other] = std::move(model);
+                model.clear();
+                break;
+            case operation::swap:
+                guarded([&] { swap(list, *lists_[other]); });
+                std::swap(model, models_[other]);
+                break;
+            case operation::selfAssign: {
+                List& alias = list;
+                guarded([&] { list = alias; });
+                break;
+            }
+            case operation::rangeInsert: {
+                // Against what one-by-one insertion gives (the documented rule where NaN is involved).
+                const std::vector<T> values = valuesFrom(input);
+                guarded([&] { list.insert(values.begin(), values.end()); });
+                modelRangeInsert(&list, model, values);
+                break;
+            }
+            case operation::rangeConstruct: {
+                const std::vector<T> values = valuesFrom(input);
+                lists_[other].reset();
+                guarded([&] { lists_[other].emplace(values.begin(), values.end()); });
+                models_[other].clear();
+                modelRangeInsert(&list, models_[other], values);
+                break;
+            }
+            case operation::remove: {
+                const T val = valueFrom<T>(input.next());
+                std::size_t removed = 0;
+                std::string text;
+                guarded([&] { text = written([&] { removed = list.remove(val); }); });
+                const auto before = model.size();
+                model.erase(
+                    std::remove_if(model.begin(), model.end(), [&](const T& x) { return equal(x, val); }),
+                    model.end());
+                expectText("remove", text, "");
+                if (removed != before - model.size()) {
+                    fail("remove", "returned the wrong count");
+                }
+                break;
+            }
+            case operation::removeIf: {
+                const std::size_t key = input.next() % 3;
+                const auto matches = [key](const T& val) { return keyOf(val) == key; };
+                std::size_t removed = 0;
+                guarded([&] { removed = list.remove_if(matches); });
+                const auto before = model.size();
+                model.erase(std::remove_if(model.begin(), model.end(), matches), model.end());
+                if (removed != before - model.size()) {
+                    fail("remove_if", "returned the wrong count");
+                }
+                break;
+            }
+            case operation::writeThroughIterator: {
+                // Only the insertion-order list's iterators reach elements as modifiable.
+                const std::size_t at = input.next();
+                const T val = valueFrom<T>(input.next());
+                if constexpr (std::is_same_v<decltype(*list.begin()), T&>) {
+                    if (!model.empty()) {
+                        const auto where = static_cast<std::ptrdiff_t>(at % model.size());
+                        guarded([&] { *std::next(list.begin(), where) = val; });
+                        model[static_cast<std::size_t>(where)] = val;
+                    }
+                }
+                break;
+            }
+            case operation::equality: {
+                bool equalLists = false;
+                bool unequalLists = false;
+                guarded([&] {
+                    equalLists = list == *lists_[other];
+                    unequalLists = list != *lists_[other];
+                });
+                const bool expected =
+                    std::equal(model.begin(), model.end(), models_[other].begin(), models_[other].end(),
+                               [](const T& a, const T& b) { return equal(a, b); });
+                if (equalLists != expected || unequalLists == expected) {
+                    fail("==", expected ? "equal lists compare unequal" : "unequal lists compare equal");
+                }
+                break;
+            }
+            case operation::copyListFromOther:
+                guarded([&] { list.copyList(*lists_[other]); });
+                model = copiedModel<List>(models_[other]);
+                break;
+            case operation::copyListSelf:
+                guarded([&] { list.copyList(list); });
+                break;
+            case operation::copyListFromOtherKind:
+                guarded([&] { list.copyList(*aux_); });
+                model = copiedModel<List>(auxModel_);
+                break;
+            case operation::copyListIntoOtherKind:
+                guarded([&] { aux_->copyList(list); });
+                auxModel_ = copiedModel<auxList>(model);
+                break;
+            case operation::insertIntoOtherKind: {
+                const T val = valueFrom<T>(input.next());
+                guarded([&] { aux_->insert(val); });
+                modelInsert(&*aux_, auxModel_, val);
+                break;
+            }
+            case operation::moveConstruct:
+                lists_[other].reset();
+                lists_[other].emplace(std::move(list));
+                models_[other] = std::move(model);
+                model.clear();
+                break;
+            case operation::selfSwap:
+                guarded([&] { swap(list, list); });
+                break;
+            case operation::innerReversePrint: {
+                const std::size_t at = input.next();
+                if (!model.empty()) {
+                    nodeType<T>* node = list.firstPtr();
+                    for (std::size_t i = 0; i < at % model.size(); ++i) {
+                        node = node->link;
+                    }
+                    std::string text;
+                    guarded([&] { text = written([&] { list.recursiveReversePrint(node); }); });
+                    expectText(
+                        "recursiveReversePrint", text,
+                        printedForm(std::vector<T>(
+                            model.rbegin(), model.rend() - static_cast<std::ptrdiff_t>(at % model.size()))));
+                }
+                break;
+            }
+            case operation::aliasingCalls: {
+                // Arguments that are elements of the list itself.
+                if (model.empty()) {
+                    break;
+                }
+                switch (input.next() % 4) {
+                    case 0: {
+                        const T val = model.front();
+                        guarded([&] { written([&] { list.deleteNode(*list.begin()); }); });
+                        eraseFirst(model, val);
+                        break;
+                    }
+                    case 1: {
+                        const T val = model.front();
+                        guarded([&] { list.insert(*list.begin()); });
+                        modelInsert(&list, model, val);
+                        break;
+                    }
+                    case 2: {
+                        const T val = model.front();
+                        guarded([&] { written([&] { list.deleteNode(list.firstPtr()->info); }); });
+                        eraseFirst(model, val);
+                        break;
+                    }
+                    default: {
+                        const T val = model.front();
+                        std::size_t removed = 0;
+                        guarded([&] { removed = list.remove(*list.begin()); });
+                        const auto before = model.size();
+                        model.erase(std::remove_if(model.begin(), model.end(),
+                                                   [&](const T& x) { return equal(x, val); }),
+                                    model.end());
+                        if (removed != before - model.size()) {
+                            fail("remove(*begin())", "returned the wrong count");
+                        }
+                        break;
+                    }
+                }
+                break;
+            }
+            case operation::keepIterator: {
+                const std::size_t at = input.next();
+                if (one == 0 && !model.empty()) {
+                    kept_ = std::next(lists_[0]->begin(), static_cast<std::ptrdiff_t>(at % model.size()));
+                    keptAddress_ = &*kept_;
+                }
+                break;
+            }
+            case operation::printToFailingStream: {
+                const std::size_t room = input.next();
+                const bool exceptions = (room & 1) != 0;
+                const bool backwards = (room & 2) != 0;
+                const auto expected = printedInto(room / 4, exceptions, [&](std::ostream& os) {
+                    if (backwards) {
+                        for (auto i = model.rbegin(); i != model.rend(); ++i) {
+                            os << *i << ' ';
+                        }
+                    } else {
+                        for (const T& val : model) {
+                            os << val << ' ';
+                        }
+                    }
+                });
+                if constexpr (!fragileElements) {
+                    const auto actual = printedInto(room / 4, exceptions, [&](std::ostream& os) {
+                        backwards ? list.reversePrint(os) : list.print(os);
+                    });
+                    if (!(actual == expected)) {
+                        fail("print to a failing stream", "wrote [" + actual.text + "] instead of [" +
+                                                              expected.text + "], or another state");
+                    }
+                }
+                break;
+            }
+            case operation::armFailure:
+                if constexpr (fragileElements) {
+                    pending_ = static_cast<fragile::part>(input.next() % 6);
+                    pendingCountdown_ = input.next() % 8;
+                }
+                break;
+            case operation::count:
+                break;
+        }
+    }
+
+    // After a failure thrown by an element: the models as they were before the step; the lists
+    // must match them (the strong guarantee), except where an operation promises less, whose
+    // list is then taken as it stands once checked to be a valid list of its kind.
+    void recover(operation op, std::size_t one, const std::vector<T> (&before)[3]) {
+        models_[0] = before[0];
+        models_[1] = before[1];
+        auxModel_ = before[2];
+        for (auto& list : lists_) {
+            if (!list) {
+                list.emplace();  // a construction that failed leaves the slot empty
+            }
+        }
+        const std::size_t other = 1 - one;
+        if (op == operation::copyConstruct || op == operation::rangeConstruct) {
+            models_[other].clear();
+        }
+        const bool basic = op == operation::remove || op == operation::removeIf ||
+                           op == operation::aliasingCalls || (op == operation::rangeInsert && isSorted<List>);
+        if (basic) {
+            models_[one] = elementsOf(*lists_[one]);
+            if (!inOrderFor<List>(models_[one])) {
+                fail("after a throw", "the sorted list is out of order");
+            }
+        }
+    }
+
     static std::vector<T> valuesFrom(byteReader& input) {
         std::vector<T> values(input.next() % 8);
         for (T& val : values) {
@@ -298,9 +645,53 @@ private:
         return values;
     }
 
+    // == as the lists use it, without arming anything.
+    static bool equal(const T& a, const T& b) {
+        if constexpr (fragileElements) {
+            return a.v == b.v;
+        } else {
+            return a == b;
+        }
+    }
+    static auto findIn(std::vector<T>& model, const T& val) {
+        return std::find_if(model.begin(), model.end(), [&](const T& x) { return equal(x, val); });
+    }
+    // A NaN is never found, so deleting one leaves the model as it was.
+    static void eraseFirst(std::vector<T>& model, const T& val) {
+        const auto found = findIn(model, val);
+        if (found != model.end()) {
+            model.erase(found);
+        }
+    }
+
+    // What copyList into a list of kind L makes of a source: the same order when it already
+    // stands in L's order, else what one-by-one insertion gives.
+    template <class L>
+    static std::vector<T> copiedModel(const std::vector<T>& source) {
+        if (inOrderFor<L>(source)) {
+            return source;
+        }
+        std::vector<T> model;
+        modelRangeInsert(static_cast<L*>(nullptr), model, source);
+        return model;
+    }
+
+    template <class L>
+    static std::vector<T> elementsOf(L& list) {
+        std::vector<T> result;
+        for (const nodeType<T>* node = list.firstPtr(); node != nullptr; node = node->link) {
+            result.push_back(node->info);
+        }
+        return result;
+    }
+
     // Sorts elements into three groups for remove_if.
     static std::size_t keyOf(int val) { return static_cast<std::size_t>(val + 4) % 3; }
+    static std::size_t keyOf(double val) {
+        return std::isnan(val) ? 0 : static_cast<std::size_t>(val > 0) + 1;
+    }
     static std::size_t keyOf(const std::string& val) { return val.size() % 3; }
+    static std::size_t keyOf(const fragile& val) { return static_cast<std::size_t>(val.v + 4) % 3; }
 
     void fail(const char* what, const std::string& detail) const { disagree(step_, kind_, what, detail); }
 
@@ -310,28 +701,56 @@ private:
         }
     }
 
-    void checkAll() const {
-        for (std::size_t i = 0; i < 2; ++i) {
-            List& list = *lists_[i];
-            const std::vector<T>& model = models_[i];
-            std::vector<T> chain;
-            for (const nodeType<T>* node = list.firstPtr(); node != nullptr; node = node->link) {
-                chain.push_back(node->info);
-                if (chain.size() > model.size()) {
-                    fail("chain", "longer than the model");
-                }
+    template <class L>
+    void checkList(L& list, const std::vector<T>& model, const char* which) const {
+        std::vector<T> chain;
+        const nodeType<T>* final = nullptr;
+        for (const nodeType<T>* node = list.firstPtr(); node != nullptr; node = node->link) {
+            chain.push_back(node->info);
+            final = node;
+            if (chain.size() > model.size()) {
+                fail(which, "the chain is longer than the model");
             }
-            if (chain != model) {
-                fail("chain", "holds [" + printedForm(chain) + "] instead of [" + printedForm(model) + "]");
+        }
+        if (!same(chain, model)) {
+            fail(which,
+                 "the chain holds [" + printedForm(chain) + "] instead of [" + printedForm(model) + "]");
+        }
+        if (!std::equal(list.begin(), list.end(), chain.begin(), chain.end(),
+                        [](const T& a, const T& b) { return same(a, b); })) {
+            fail(which, "the iterators do not visit the chain");
+        }
+        if (list.length() != static_cast<int>(model.size()) || list.isEmptyList() != model.empty()) {
+            fail(which, "length() disagrees with the chain");
+        }
+        if (!model.empty() &&
+            (!same(list.front(), model.front()) || !same(list.back(), model.back()) ||
+             &*std::next(list.begin(), static_cast<std::ptrdiff_t>(model.size() - 1)) != &final->info)) {
+            fail(which, "front() or back() is not an end of the chain");
+        }
+    }
+
+    void checkAll() {
+        checkList(*lists_[0], models_[0], "first list");
+        checkList(*lists_[1], models_[1], "second list");
+        checkList(*aux_, auxModel_, "list of the other kind");
+        if constexpr (fragileElements) {
+            const auto held = static_cast<long>(models_[0].size() + models_[1].size() + auxModel_.size());
+            // The models hold as many again.
+            if (fragile::live != 2 * held) {
+                fail("elements", std::to_string(fragile::live - 2 * held) + " leaked or destroyed twice");
             }
-            if (!std::equal(list.begin(), list.end(), model.begin(), model.end())) {
-                fail("iterators", "do not visit the chain");
+        }
+        // A kept iterator stays valid as long as its element is in the first list.
+        if (keptAddress_ != nullptr) {
+            bool there = false;
+            for (const T& val : *lists_[0]) {
+                there = there || &val == keptAddress_;
             }
-            if (list.length() != static_cast<int>(model.size()) || list.isEmptyList() != model.empty()) {
-                fail("length", "disagrees with the chain");
-            }
-            if (!model.empty() && (list.front() != model.front() || list.back() != model.back())) {
-                fail("ends", "front() or back() is not an end of the chain");
+            if (!there) {
+                keptAddress_ = nullptr;
+            } else if (&*kept_ != keptAddress_) {
+                fail("kept iterator", "no longer at its element");
             }
         }
     }
@@ -340,8 +759,14 @@ private:
     std::size_t step_ = 0;
     // Two lists, so that copies, assignments and swaps have a second party; optional so that a
     // list can be copy-constructed anew in place.
-    mutable std::optional<List> lists_[2];
+    std::optional<List> lists_[2];
     std::vector<T> models_[2];
+    std::optional<auxList> aux_;
+    std::vector<T> auxModel_;
+    typename List::const_iterator kept_;
+    const T* keptAddress_ = nullptr;
+    fragile::part pending_ = fragile::part::none;
+    int pendingCountdown_ = 0;
 };
 
 }  // namespace
@@ -352,6 +777,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     session<orderedLinkedList<int, std::greater<int>>, int>("descending sorted list of int")
         .run(byteReader(data, size));
     session<orderedLinkedList<std::string>, std::string>("sorted list of text").run(byteReader(data, size));
+    session<orderedLinkedList<double>, double>("sorted list of double").run(byteReader(data, size));
+    session<unorderedLinkedList<double>, double>("insertion-order list of double")
+        .run(byteReader(data, size));
+    session<orderedLinkedList<fragile>, fragile>("sorted list of throwing elements")
+        .run(byteReader(data, size));
+    session<unorderedLinkedList<fragile>, fragile>("insertion-order list of throwing elements")
+        .run(byteReader(data, size));
     session<unorderedLinkedList<std::string>, std::string>("insertion-order list of text")
         .run(byteReader(data, size));
 

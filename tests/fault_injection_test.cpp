@@ -176,26 +176,27 @@ TYPED_TEST(faultInjection, everyFailedAllocationLeavesTheListAsItWas) {
     textList target;
     target.insert(longText(99));
 
-    // One allocation for the node and one for the text it copies.
+    // At least the node's allocation fails in turn, and every failure left the list as it was
+    // (checked inside the sweep); how many more the element's own copy makes is its business.
     const std::string seven = longText(7);
     const int insertFaults =
         failEachInTurn<allocationFaults>(target, [&seven](textList& l) { l.insert(seven); });
     const int insertLastFaults =
         failEachInTurn<allocationFaults>(target, [&seven](textList& l) { l.insertLast(seven); });
-    EXPECT_EQ(insertFaults, 2);
-    EXPECT_EQ(insertLastFaults, 2);
+    EXPECT_GE(insertFaults, 1);
+    EXPECT_GE(insertLastFaults, 1);
 
-    // Copying makes both allocations for every element; the source must survive the failures.
+    // Copying fails at least once per node; the source must survive the failures.
     int copiedLength = 0;
     const int copyConstructionFaults = failEachInTurn<allocationFaults>(source, [&copiedLength](textList& l) {
         textList copy(l);
         copiedLength = copy.length();
     });
-    EXPECT_EQ(copyConstructionFaults, 2 * elements);
+    EXPECT_GE(copyConstructionFaults, elements);
     EXPECT_EQ(copiedLength, elements);
 
     const int assignFaults = failEachInTurn<allocationFaults>(target, [&source](textList& l) { l = source; });
-    EXPECT_EQ(assignFaults, 2 * elements);
+    EXPECT_GE(assignFaults, elements);
     EXPECT_EQ(elementsOf(target), elementsOf(source));
 
     // Range construction and range insertion make every node before they touch the list; the

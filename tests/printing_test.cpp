@@ -146,60 +146,6 @@ TEST(printing, textsBooleansAndCharactersAreWrittenAsTheStreamWritesThem) {
     expectLikeTheLoop<unsigned char>({200, 66});
 }
 
-// A stream buffer that takes `room` characters and fails every write after them.
-class limitedBuffer : public std::streambuf {
-public:
-    explicit limitedBuffer(std::size_t room) : room_(room) {}
-    const std::string& text() const { return text_; }
-
-protected:
-    int_type overflow(int_type c) override {
-        if (traits_type::eq_int_type(c, traits_type::eof()) || text_.size() >= room_) {
-            return traits_type::eof();
-        }
-        text_.push_back(traits_type::to_char_type(c));
-        return c;
-    }
-    std::streamsize xsputn(const char* s, std::streamsize n) override {
-        const auto taken = std::min<std::streamsize>(n, static_cast<std::streamsize>(room_ - text_.size()));
-        text_.append(s, static_cast<std::size_t>(taken));
-        return taken;
-    }
-
-private:
-    std::size_t room_;
-    std::string text_;
-};
-
-// What `print` leaves in a stream whose buffer takes `room` characters: the text, the state,
-// and whether it threw.
-struct outcome {
-    std::string text;
-    std::ios_base::iostate state;
-    bool threw;
-    friend bool operator==(const outcome& a, const outcome& b) {
-        return a.text == b.text && a.state == b.state && a.threw == b.threw;
-    }
-    friend std::ostream& operator<<(std::ostream& out, const outcome& o) {
-        return out << "[" << o.text << "] state " << o.state << (o.threw ? " threw" : "");
-    }
-};
-
-outcome printedInto(std::size_t room, bool exceptions, const std::function<void(std::ostream&)>& print) {
-    limitedBuffer buffer(room);
-    std::ostream out(&buffer);
-    if (exceptions) {
-        out.exceptions(std::ios_base::badbit);
-    }
-    bool threw = false;
-    try {
-        print(out);
-    } catch (const std::ios_base::failure&) {
-        threw = true;
-    }
-    return {buffer.text(), out.rdstate(), threw};
-}
-
 template <class T>
 void expectFailuresLikeTheLoop(const std::vector<T>& values) {
     const unorderedLinkedList<T> list(values.begin(), values.end());
