@@ -41,6 +41,7 @@
 
 #include "listModel.h"
 
+using listtest::elementsOf;
 using listtest::limitedBuffer;
 using listtest::modelInsert;
 using listtest::modelRangeInsert;
@@ -674,15 +675,6 @@ private:
         std::vector<T> model;
         modelRangeInsert(static_cast<L*>(nullptr), model, source);
         return model;
-    }
-
-    template <class L>
-    static std::vector<T> elementsOf(L& list) {
-        std::vector<T> result;
-        for (const nodeType<T>* node = list.firstPtr(); node != nullptr; node = node->link) {
-            result.push_back(node->info);
-        }
-        return result;
     }
 
     // Sorts elements into three groups for remove_if.

@@ -19,6 +19,16 @@
 
 namespace listtest {
 
+// The elements of a list, read by walking its chain from firstPtr().
+template <class List>
+auto elementsOf(List& list) {
+    std::vector<std::decay_t<decltype(list.firstPtr()->info)>> result;
+    for (auto* node = list.firstPtr(); node != nullptr; node = node->link) {
+        result.push_back(node->info);
+    }
+    return result;
+}
+
 // Redirects std::cout into a string for as long as it lives.
 class coutCapture {
 public:
@@ -49,9 +59,10 @@ protected:
         return c;
     }
     std::streamsize xsputn(const char* text, std::streamsize n) override {
-        const auto taken = std::min<std::streamsize>(n, static_cast<std::streamsize>(room_ - text_.size()));
-        text_.append(text, static_cast<std::size_t>(taken));
-        return taken;
+        const std::size_t left = room_ - text_.size();  // overflow() and this never pass room_
+        const std::size_t taken = std::min(static_cast<std::size_t>(n), left);
+        text_.append(text, taken);
+        return static_cast<std::streamsize>(taken);
     }
 
 private:

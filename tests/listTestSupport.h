@@ -17,16 +17,6 @@
 
 namespace listtest {
 
-// The elements of a list, read by walking its chain from firstPtr().
-template <class List>
-auto elementsOf(List& list) {
-    std::vector<std::decay_t<decltype(list.firstPtr()->info)>> result;
-    for (auto* node = list.firstPtr(); node != nullptr; node = node->link) {
-        result.push_back(node->info);
-    }
-    return result;
-}
-
 // Checks what every operation must leave behind: the chain holds length() nodes, emptiness
 // agrees with it, and front() and back() are the two ends of the chain.
 template <class List>

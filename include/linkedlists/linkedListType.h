@@ -255,6 +255,7 @@ protected:
 
     // Throws std::length_error unless `more` elements fit beside the ones held.
     void checkRoom(size_type more) const;
+    [[noreturn]] static void throwTooLong();
 
     // A detached chain of copies of [begin, end), in order, and its length. Throws
     // std::length_error once it would grow past `room` nodes. If an allocation or a copy throws,
@@ -300,8 +301,11 @@ protected:
     };
     position findEqual(const myType& val);
 
+    // Unlinks the node at `where` and returns it, keeping last and count right.
+    nodeType<myType>* detachAt(position where) noexcept;
+
     // Unlinks and releases the node at `where`, keeping last and count right.
-    void unlinkAt(position where) noexcept;
+    void unlinkAt(position where) noexcept { freeNode(detachAt(where)); }
 
     // The search of both concrete lists: a walk from first that stops at the first match.
     const bool searchEqual(const myType& val);
@@ -320,6 +324,10 @@ private:
     // Writes why deleteNode removed nothing. Kept out of line: it is the rare case, and the stream
     // code would otherwise keep a deletion from being inlined where it is called.
     LINKEDLISTS_COLD static void reportNothingDeleted(bool listIsEmpty);
+
+    // Writes the chain from `head` backwards to `os`, for both reverse printers; `length` as for
+    // visitBackwards.
+    static void writeBackwards(std::ostream& os, const nodeType<myType>* head, std::size_t length);
 
     // Calls visit(element) for the chain from `head`, last to first, until it returns false.
     // `length` is the chain's length when the caller knows it, which saves a walk.
@@ -418,9 +426,8 @@ linkedListType<myType, Allocator>& linkedListType<myType, Allocator>::operator=(
             // one released with the allocator that made it.
             nodeAllocator taken = otherList.nodeAlloc();
             const chain copy = copiedChain(taken, otherList);
-            releaseChain(first);
+            initializeList();
             nodeAlloc() = std::move(taken);
-            first = nullptr;
             replaceChain(copy);
             return *this;
         }
@@ -436,22 +443,18 @@ linkedListType<myType, Allocator>& linkedListType<myType, Allocator>::operator=(
     if (this == &otherList) {
         return *this;
     }
-    if constexpr (nodeTraits::propagate_on_container_move_assignment::value) {
-        initializeList();
-        nodeAlloc() = std::move(otherList.nodeAlloc());
-        swapContents(otherList);
-    } else if constexpr (nodeTraits::is_always_equal::value) {
-        initializeList();
-        swapContents(otherList);
-    } else {
-        if (nodeAlloc() == otherList.nodeAlloc()) {
-            initializeList();
-            swapContents(otherList);
-        } else {
+    if constexpr (!movesFreely) {
+        if (nodeAlloc() != otherList.nodeAlloc()) {
             replaceChain(movedChain(nodeAlloc(), otherList));
             otherList.initializeList();
+            return *this;
         }
     }
+    initializeList();
+    if constexpr (nodeTraits::propagate_on_container_move_assignment::value) {
+        nodeAlloc() = std::move(otherList.nodeAlloc());
+    }
+    swapContents(otherList);
     return *this;
 }
 
@@ -464,16 +467,8 @@ void linkedListType<myType, Allocator>::swapContents(linkedListType& otherList) 
 
 template <class myType, class Allocator>
 void linkedListType<myType, Allocator>::swapLists(linkedListType& otherList) noexcept(swapsFreely) {
-    if constexpr (nodeTraits::propagate_on_container_swap::value) {
-        using std::swap;
-        swap(nodeAlloc(), otherList.nodeAlloc());
-        swapContents(otherList);
-    } else if constexpr (nodeTraits::is_always_equal::value) {
-        swapContents(otherList);
-    } else {
-        if (nodeAlloc() == otherList.nodeAlloc()) {
-            swapContents(otherList);
-        } else if (this != &otherList) {
+    if constexpr (!swapsFreely) {
+        if (nodeAlloc() != otherList.nodeAlloc()) {
             const chain mine = copiedChain(otherList.nodeAlloc(), *this);
             chain theirs{nullptr, nullptr, 0};
             try {
@@ -484,8 +479,14 @@ void linkedListType<myType, Allocator>::swapLists(linkedListType& otherList) noe
             }
             replaceChain(theirs);
             otherList.replaceChain(mine);
+            return;
         }
     }
+    if constexpr (nodeTraits::propagate_on_container_swap::value) {
+        using std::swap;
+        swap(nodeAlloc(), otherList.nodeAlloc());
+    }
+    swapContents(otherList);
 }
 
 template <class myType, class Allocator>
@@ -552,12 +553,7 @@ const void linkedListType<myType, Allocator>::reversePrint() {
 
 template <class myType, class Allocator>
 void linkedListType<myType, Allocator>::reversePrint(std::ostream& os) const {
-    static_assert(linkedlists::detail::isPrintable<myType>::value,
-                  "linkedListType<T>: printing a list needs std::ostream << on its element type");
-    linkedlists::detail::elementWriter<myType> writer(os);
-    visitBackwards(
-        first, [&writer](const myType& val) { return writer.write(val); }, size());
-    writer.finish();
+    writeBackwards(os, first, size());
 }
 
 template <class myType, class Allocator>
@@ -568,11 +564,17 @@ const void linkedListType<myType, Allocator>::recursiveReversePrint(nodeType<myT
 template <class myType, class Allocator>
 void linkedListType<myType, Allocator>::recursiveReversePrint(std::ostream& os,
                                                               const nodeType<myType>* head) const {
+    writeBackwards(os, head, unknownLength);
+}
+
+template <class myType, class Allocator>
+void linkedListType<myType, Allocator>::writeBackwards(std::ostream& os, const nodeType<myType>* head,
+                                                       std::size_t length) {
     static_assert(linkedlists::detail::isPrintable<myType>::value,
                   "linkedListType<T>: printing a list needs std::ostream << on its element type");
     linkedlists::detail::elementWriter<myType> writer(os);
     visitBackwards(
-        head, [&writer](const myType& val) { return writer.write(val); }, unknownLength);
+        head, [&writer](const myType& val) { return writer.write(val); }, length);
     writer.finish();
 }
 
@@ -688,8 +690,13 @@ typename linkedListType<myType, Allocator>::chain linkedListType<myType, Allocat
 template <class myType, class Allocator>
 void linkedListType<myType, Allocator>::checkRoom(size_type more) const {
     if (more > max_size() - size()) {
-        throw std::length_error("linkedlists: a list cannot hold more than INT_MAX elements");
+        throwTooLong();
     }
+}
+
+template <class myType, class Allocator>
+void linkedListType<myType, Allocator>::throwTooLong() {
+    throw std::length_error("linkedlists: a list cannot hold more than INT_MAX elements");
 }
 
 template <class myType, class Allocator>
@@ -700,7 +707,7 @@ typename linkedListType<myType, Allocator>::chain linkedListType<myType, Allocat
     try {
         for (; begin != end; ++begin) {
             if (static_cast<size_type>(made.length) == room) {
-                throw std::length_error("linkedlists: a list cannot hold more than INT_MAX elements");
+                throwTooLong();
             }
             nodeType<myType>* const node = makeNode(alloc, *begin);
             (made.head == nullptr ? made.head : made.tail->link) = node;
@@ -761,11 +768,7 @@ typename linkedListType<myType, Allocator>::size_type linkedListType<myType, All
         while (*link != nullptr) {
             nodeType<myType>* const node = *link;
             if (pred(static_cast<const myType&>(node->info))) {
-                *link = node->link;
-                if (*link == nullptr) {
-                    last = prev;
-                }
-                --count;
+                detachAt({prev, link});
                 node->link = removed;
                 removed = node;
                 ++removedCount;
@@ -815,14 +818,14 @@ typename linkedListType<myType, Allocator>::position linkedListType<myType, Allo
 }
 
 template <class myType, class Allocator>
-void linkedListType<myType, Allocator>::unlinkAt(position where) noexcept {
+nodeType<myType>* linkedListType<myType, Allocator>::detachAt(position where) noexcept {
     nodeType<myType>* const node = *where.link;
     *where.link = node->link;
     if (*where.link == nullptr) {  // the final node went
         last = where.prev;
     }
     --count;
-    freeNode(node);
+    return node;
 }
 
 template <class myType, class Allocator>

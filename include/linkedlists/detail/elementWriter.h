@@ -124,14 +124,9 @@ public:
 
     // Hands what is buffered to the stream buffer. Call once, after the last element.
     void finish() {
-        if (direct_ && !failed_ && used_ > 0) {
-            const std::size_t pending = used_;
-            used_ = 0;
-            const std::streamsize written = putRaw(buffer_.data(), pending);
-            // Only a cut before the very last character leaves an insertion to try.
-            if (failed_ && written + 1 < static_cast<std::streamsize>(pending)) {
-                tryOnceMore();
-            }
+        // Only a cut before the very last character leaves an insertion to try.
+        if (direct_ && !failed_ && flush() > 1) {
+            tryOnceMore();
         }
     }
 
@@ -163,7 +158,7 @@ private:
 
     void writeText(const std::string& val) {
         if (val.size() + 1 > bufferSize - used_) {
-            if (!flush()) {
+            if (flush() != 0) {
                 tryOnceMore();
                 return;
             }
@@ -182,7 +177,7 @@ private:
     }
 
     void writeNumber(const T& val) {
-        if (bufferSize - used_ < roomPerElement && !flush()) {
+        if (bufferSize - used_ < roomPerElement && flush() != 0) {
             tryOnceMore();
             return;
         }
@@ -198,7 +193,7 @@ private:
         }
         if (result.ec != std::errc()) {
             // Too long for the buffer: what is buffered goes first, then this one through the stream.
-            if (!flush()) {
+            if (flush() != 0) {
                 tryOnceMore();
                 return;
             }
@@ -210,11 +205,11 @@ private:
         used_ += static_cast<std::size_t>(std::distance(start, result.ptr)) + 1;
     }
 
-    // Hands the buffer over; false if the stream buffer took less than all of it.
-    bool flush() {
+    // Hands the buffer over; returns how many characters the stream buffer did not take.
+    std::size_t flush() {
         const std::size_t pending = used_;
         used_ = 0;
-        return putRaw(buffer_.data(), pending) == static_cast<std::streamsize>(pending);
+        return pending - static_cast<std::size_t>(putRaw(buffer_.data(), pending));
     }
 
     // sputn, and badbit when it falls short, as the stream's own insertion sets it. Returns how
