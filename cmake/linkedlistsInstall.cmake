@@ -34,6 +34,12 @@ install(FILES
 file(RELATIVE_PATH LINKEDLISTS_PC_TO_PREFIX
     "/prefix/${CMAKE_INSTALL_DATADIR}/pkgconfig" "/prefix")
 string(REGEX REPLACE "/$" "" LINKEDLISTS_PC_TO_PREFIX "${LINKEDLISTS_PC_TO_PREFIX}")
+# GNUInstallDirs allows an absolute include directory; it is then given as it stands.
+if(IS_ABSOLUTE "${CMAKE_INSTALL_INCLUDEDIR}")
+    set(LINKEDLISTS_PC_INCLUDEDIR "${CMAKE_INSTALL_INCLUDEDIR}")
+else()
+    set(LINKEDLISTS_PC_INCLUDEDIR "\${prefix}/${CMAKE_INSTALL_INCLUDEDIR}")
+endif()
 configure_file("${CMAKE_CURRENT_LIST_DIR}/linkedlists.pc.in" "${PROJECT_BINARY_DIR}/linkedlists.pc" @ONLY)
 install(FILES "${PROJECT_BINARY_DIR}/linkedlists.pc" DESTINATION "${CMAKE_INSTALL_DATADIR}/pkgconfig")
 

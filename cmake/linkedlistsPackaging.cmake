@@ -27,5 +27,13 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "A header-only C++17 library: orderedLinked
 order, unorderedLinkedList in the order they were added. Includes the CMake
 package (find_package(linkedlists)) and a pkg-config file. Licence: MIT.")
 
+# Debian's policy wants the licence as /usr/share/doc/<package>/copyright. It is a component of
+# its own, left out of a plain install and the tarball, that only the Debian package adds (see
+# linkedlistsCPackOptions.cmake).
+install(FILES "${PROJECT_SOURCE_DIR}/LICENSE"
+    DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/${CPACK_DEBIAN_PACKAGE_NAME}"
+    RENAME copyright
+    COMPONENT debian
+    EXCLUDE_FROM_ALL)
 
 include(CPack)

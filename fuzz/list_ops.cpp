@@ -666,10 +666,14 @@ private:
     }
 
     // What copyList into a list of kind L makes of a source: the same order when it already
-    // stands in L's order, else what one-by-one insertion gives.
+    // stands in L's order and holds no element unordered with itself (a NaN), else what
+    // one-by-one insertion gives.
     template <class L>
     static std::vector<T> copiedModel(const std::vector<T>& source) {
-        if (inOrderFor<L>(source)) {
+        const bool selfOrdered = std::all_of(source.begin(), source.end(), [](const T& val) {
+            return val >= val;  // NOLINT(misc-redundant-expression): false exactly for a NaN
+        });
+        if (inOrderFor<L>(source) && (!isSorted<L> || selfOrdered)) {
             return source;
         }
         std::vector<T> model;

@@ -29,6 +29,12 @@ auto elementsOf(List& list) {
     return result;
 }
 
+// The elements of a constant list, read through its iterators.
+template <class List>
+auto elementsOf(const List& list) {
+    return std::vector<typename List::value_type>(list.begin(), list.end());
+}
+
 // Redirects std::cout into a string for as long as it lives.
 class coutCapture {
 public:

@@ -117,6 +117,6 @@ INSTANTIATE_TEST_SUITE_P(
     programs, demonstration,
     ::testing::Values(program{"sortedtour", SORTEDTOUR_PATH, GOLDEN_DIR "/sortedtour.txt"},
                       program{"loosetour", LOOSETOUR_PATH, GOLDEN_DIR "/loosetour.txt"}),
-    [](const ::testing::TestParamInfo<program>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<program>& instance) { return std::string(instance.param.name); });
 
 }  // namespace

@@ -17,9 +17,9 @@
 #include <type_traits>
 #include <utility>
 
+#include <linkedlists/detail/config.h>
 #include <linkedlists/detail/elementChecks.h>
 #include <linkedlists/detail/elementWriter.h>
-#include <linkedlists/detail/storedObject.h>
 
 // The operations return by value as `const bool`, `const int` and `const void`; that form is part
 // of the published interface, and compilers flag it as having no effect. Keep that note out of the
@@ -42,15 +42,14 @@ struct nodeType {
 // Nodes are made and released one at a time through Allocator, rebound to nodeType<myType>; the
 // default, std::allocator, makes exactly the allocations that `new nodeType<myType>()` would.
 template <class myType, class Allocator = std::allocator<myType>>
-class linkedListType
-    : private linkedlists::detail::storedObject<
-          typename std::allocator_traits<Allocator>::template rebind_alloc<nodeType<myType>>> {
+class linkedListType {
 protected:
     template <bool isConst>
     class basicIterator;
 
     using nodeAllocator = typename std::allocator_traits<Allocator>::template rebind_alloc<nodeType<myType>>;
     using nodeTraits = std::allocator_traits<nodeAllocator>;
+    using elementTraits = std::allocator_traits<Allocator>;
 
     static_assert(std::is_same_v<typename std::allocator_traits<Allocator>::value_type, myType>,
                   "linkedListType<T, Allocator>: Allocator::value_type must be T");
@@ -71,17 +70,20 @@ public:
     // order; the insertion-order list adds a mutable iterator of its own.
     using iterator = const_iterator;
 
-    // An empty list. O(1), never throws unless the allocator's default constructor does.
-    linkedListType() = default;
+    // An empty list with a value-initialised allocator. O(1), never throws unless the
+    // allocator's default constructor does.
+    linkedListType() noexcept(std::is_nothrow_default_constructible_v<nodeAllocator>) : alloc_() {}
 
     // An empty list whose nodes come from `alloc`. O(1).
-    explicit linkedListType(const Allocator& alloc) : holder(nodeAllocator(alloc)) {}
+    explicit linkedListType(const Allocator& alloc) : alloc_(alloc) {}
 
     // A list of copies of `list`'s elements, in its order, in nodes of its own, with the
     // allocator that select_on_container_copy_construction gives. O(n).
     // If an allocation or an element copy throws, the nodes made so far are released and the
-    // exception propagates.
+    // exception propagates. The textbook form takes its source as non-constant; the constant
+    // form beside it makes the lists copyable as every standard container is.
     linkedListType(linkedListType& list);
+    linkedListType(const linkedListType& list);
 
     // The same, with nodes from `alloc`. O(n); as the copy constructor when something throws.
     linkedListType(const linkedListType& list, const Allocator& alloc);
@@ -91,7 +93,9 @@ public:
     linkedListType(linkedListType&& list) noexcept;
 
     // The same with nodes from `alloc`: O(1) when `alloc` equals `list`'s allocator; otherwise
-    // each element is moved into a node of `alloc`'s, O(n), and `list` is then emptied.
+    // O(n): every node is made first, then each element is moved into one and `list` is emptied.
+    // If an allocation throws, `list` is unchanged; if moving an element throws, nothing leaks
+    // and `list` keeps every node, the elements moved before in their moved-from state.
     linkedListType(linkedListType&& list, const Allocator& alloc);
 
     // A copy of the allocator the nodes come from. O(1).
@@ -105,10 +109,12 @@ public:
 
     // True when the list holds no element. O(1), never throws.
     const bool isEmptyList();
+    [[nodiscard]] const bool isEmptyList() const;
 
     // Writes every element, first to last, each followed by one blank, to std::cout; no line end.
     // O(n); makes no copy and no allocation. The same as print(std::cout).
     const void print();
+    const void print() const;
 
     // Writes every element, first to last, each followed by one blank, to `os`; no line end.
     // O(n); the list is not changed. The characters and the stream's state afterwards are those
@@ -120,6 +126,7 @@ public:
     // Writes every element, last to first, each followed by one blank, to std::cout; no line end.
     // The same as reversePrint(std::cout).
     const void reversePrint();
+    const void reversePrint() const;
 
     // Writes every element, last to first, to `os`, as print(os) writes them. O(n) time, never
     // recursive, and the list is not changed, so code that runs during the walk sees it as it is.
@@ -130,17 +137,20 @@ public:
 
     // The number of elements. O(1), never throws.
     const int length();
+    [[nodiscard]] const int length() const;
 
     // The same as initializeList(): releases every node and leaves the list empty. O(n), never throws.
     void destroyList();
 
     // A copy of the first element, or a value-initialised myType when the list is empty. O(1);
-    // if the copy throws, the list is unchanged.
+    // if the copy throws, the list is unchanged. Only these two need myType().
     const myType front();
+    [[nodiscard]] const myType front() const;
 
     // A copy of the final element, or a value-initialised myType when the list is empty. O(1);
     // if the copy throws, the list is unchanged.
     const myType back();
+    [[nodiscard]] const myType back() const;
 
     // The first node of the chain, null when the list is empty. O(1), never throws.
     nodeType<myType>* firstPtr();
@@ -166,6 +176,10 @@ public:
     // True when some element == val. O(n).
     virtual const bool search(const myType& val) = 0;
 
+    // The same walk on a constant list: what both lists' own search() answers. O(n); never
+    // copies or allocates.
+    [[nodiscard]] const bool search(const myType& val) const;
+
     // Adds a copy of val where the concrete list places new elements.
     virtual void insert(const myType& val) = 0;
 
@@ -176,7 +190,9 @@ public:
     virtual void deleteNode(const myType& val) = 0;
 
     // Forward iterators over the elements, first to last, as constant. O(1), never throw.
-    // An iterator stays valid until its element is deleted or the list is cleared or destroyed.
+    // An iterator stays valid until its element is deleted or the list is cleared, assigned to or
+    // destroyed; a swap or move between unequal allocators that do not propagate copies or moves
+    // the elements into new nodes, so it invalidates the iterators of both lists.
     [[nodiscard]] const_iterator begin() const noexcept { return const_iterator(first); }
     [[nodiscard]] const_iterator end() const noexcept { return const_iterator(nullptr); }
     [[nodiscard]] const_iterator cbegin() const noexcept { return begin(); }
@@ -221,6 +237,7 @@ protected:
     // before). Both are protected so that a list cannot be assigned through a reference to the
     // base from a list of the other kind; the concrete lists' own assignments are public.
     linkedListType& operator=(const linkedListType& otherList);
+    // NOLINTNEXTLINE(performance-noexcept-move-constructor): false only between unequal allocators
     linkedListType& operator=(linkedListType&& otherList) noexcept(movesFreely);
 
     // Exchanges the chains of two lists, which must have equal allocators. The concrete lists
@@ -235,14 +252,19 @@ protected:
 
     // Shared steps of the concrete lists.
 
-    // A detached node, value-initialised and then given a copy of val (or val moved in). If the
-    // copy throws, the node is released.
-    template <class Value>
-    nodeType<myType>* newNode(Value&& val) {
-        return makeNode(nodeAlloc(), std::forward<Value>(val));
+    // A detached node whose element is constructed in place from `args`, in one step, through
+    // the allocator (so that a uses-allocator element, such as a std::pmr::string in a pmr list,
+    // gets the list's memory). If the construction throws, the node is released.
+    template <class... Args>
+    nodeType<myType>* newNode(Args&&... args) {
+        return makeNode(nodeAlloc(), std::forward<Args>(args)...);
     }
-    template <class Value>
-    static nodeType<myType>* makeNode(nodeAllocator& alloc, Value&& val);
+    template <class... Args>
+    static nodeType<myType>* makeNode(nodeAllocator& alloc, Args&&... args);
+    // Constructs a node in storage from nodeTraits::allocate. If the element's construction
+    // throws, the storage is left as it was.
+    template <class... Args>
+    static void constructNode(nodeAllocator& alloc, nodeType<myType>* storage, Args&&... args);
 
     // Destroys and releases one node, or a chain from `head`. Never throw.
     void freeNode(nodeType<myType>* node) noexcept { destroyNode(nodeAlloc(), node); }
@@ -250,8 +272,8 @@ protected:
     void releaseChain(nodeType<myType>* head) noexcept { releaseChainOf(nodeAlloc(), head); }
     static void releaseChainOf(nodeAllocator& alloc, nodeType<myType>* head) noexcept;
 
-    [[nodiscard]] nodeAllocator& nodeAlloc() noexcept { return this->stored(); }
-    [[nodiscard]] const nodeAllocator& nodeAlloc() const noexcept { return this->stored(); }
+    [[nodiscard]] nodeAllocator& nodeAlloc() noexcept { return alloc_; }
+    [[nodiscard]] const nodeAllocator& nodeAlloc() const noexcept { return alloc_; }
 
     // Throws std::length_error unless `more` elements fit beside the ones held.
     void checkRoom(size_type more) const;
@@ -273,6 +295,8 @@ protected:
     static chain buildChain(nodeAllocator& alloc, InputIt begin, InputIt end, size_type room);
 
     // Copies of the other list's elements, or its elements moved out, as a chain of `alloc`'s.
+    // movedChain makes every node before it moves any element, so that a failed allocation
+    // leaves `other` as it was.
     static chain copiedChain(nodeAllocator& alloc, const linkedListType& other);
     static chain movedChain(nodeAllocator& alloc, linkedListType& other);
 
@@ -308,18 +332,25 @@ protected:
     void unlinkAt(position where) noexcept { freeNode(detachAt(where)); }
 
     // The search of both concrete lists: a walk from first that stops at the first match.
-    const bool searchEqual(const myType& val);
+    [[nodiscard]] bool searchEqual(const myType& val) const;
 
     // The deletion of both concrete lists: removes the first element == val, or writes one of
     // the two messages and leaves the list as it was.
     void deleteFirstEqual(const myType& val);
 
+private:
+    // A member, not a base, so that no name of the allocator's leaks into a derived class;
+    // declared first, where an empty one shares its place with count.
+    LINKEDLISTS_NO_UNIQUE_ADDRESS nodeAllocator alloc_;
+
+protected:
     int count = 0;
     nodeType<myType>* first = nullptr;
     nodeType<myType>* last = nullptr;
 
 private:
-    using holder = linkedlists::detail::storedObject<nodeAllocator>;
+    // A copy of a node's element, or T() for no node: what front() and back() give.
+    static myType elementOrDefault(const nodeType<myType>* node);
 
     // Writes why deleteNode removed nothing. Kept out of line: it is the rare case, and the stream
     // code would otherwise keep a deletion from being inlined where it is called.
@@ -382,25 +413,29 @@ private:
 
 template <class myType, class Allocator>
 linkedListType<myType, Allocator>::linkedListType(linkedListType& list)
-    : holder(nodeTraits::select_on_container_copy_construction(list.nodeAlloc())) {
+    : linkedListType(static_cast<const linkedListType&>(list)) {}
+
+template <class myType, class Allocator>
+linkedListType<myType, Allocator>::linkedListType(const linkedListType& list)
+    : alloc_(nodeTraits::select_on_container_copy_construction(list.nodeAlloc())) {
     copyList(list);
 }
 
 template <class myType, class Allocator>
 linkedListType<myType, Allocator>::linkedListType(const linkedListType& list, const Allocator& alloc)
-    : holder(nodeAllocator(alloc)) {
+    : alloc_(alloc) {
     copyList(list);
 }
 
 template <class myType, class Allocator>
 linkedListType<myType, Allocator>::linkedListType(linkedListType&& list) noexcept
-    : holder(std::move(list.nodeAlloc())) {
+    : alloc_(std::move(list.nodeAlloc())) {
     swapContents(list);
 }
 
 template <class myType, class Allocator>
 linkedListType<myType, Allocator>::linkedListType(linkedListType&& list, const Allocator& alloc)
-    : holder(nodeAllocator(alloc)) {
+    : alloc_(alloc) {
     if (nodeAlloc() == list.nodeAlloc()) {
         swapContents(list);
     } else {
@@ -504,23 +539,56 @@ void linkedListType<myType, Allocator>::destroyList() {
 
 template <class myType, class Allocator>
 const bool linkedListType<myType, Allocator>::isEmptyList() {
+    return std::as_const(*this).isEmptyList();
+}
+
+template <class myType, class Allocator>
+const bool linkedListType<myType, Allocator>::isEmptyList() const {
     return first == nullptr;
 }
 
 template <class myType, class Allocator>
 const int linkedListType<myType, Allocator>::length() {
+    return std::as_const(*this).length();
+}
+
+template <class myType, class Allocator>
+const int linkedListType<myType, Allocator>::length() const {
     return count;
 }
 
 template <class myType, class Allocator>
 const myType linkedListType<myType, Allocator>::front() {
-    return first == nullptr ? myType() : first->info;
+    return std::as_const(*this).front();
+}
+
+template <class myType, class Allocator>
+const myType linkedListType<myType, Allocator>::front() const {
+    return elementOrDefault(first);
 }
 
 template <class myType, class Allocator>
 const myType linkedListType<myType, Allocator>::back() {
+    return std::as_const(*this).back();
+}
+
+template <class myType, class Allocator>
+const myType linkedListType<myType, Allocator>::back() const {
     // Emptiness is read from first, as in front(); last is null exactly when first is.
-    return first == nullptr ? myType() : last->info;
+    return elementOrDefault(first == nullptr ? nullptr : last);
+}
+
+template <class myType, class Allocator>
+myType linkedListType<myType, Allocator>::elementOrDefault(const nodeType<myType>* node) {
+    static_assert(std::is_default_constructible_v<myType>,
+                  "linkedListType<T>: front() and back() give T() for an empty list, so T must be "
+                  "value-initialisable (T() must compile)");
+    return node == nullptr ? myType() : node->info;
+}
+
+template <class myType, class Allocator>
+const bool linkedListType<myType, Allocator>::search(const myType& val) const {
+    return searchEqual(val);
 }
 
 template <class myType, class Allocator>
@@ -530,6 +598,11 @@ nodeType<myType>* linkedListType<myType, Allocator>::firstPtr() {
 
 template <class myType, class Allocator>
 const void linkedListType<myType, Allocator>::print() {
+    print(std::cout);
+}
+
+template <class myType, class Allocator>
+const void linkedListType<myType, Allocator>::print() const {
     print(std::cout);
 }
 
@@ -548,6 +621,11 @@ void linkedListType<myType, Allocator>::print(std::ostream& os) const {
 
 template <class myType, class Allocator>
 const void linkedListType<myType, Allocator>::reversePrint() {
+    reversePrint(std::cout);
+}
+
+template <class myType, class Allocator>
+const void linkedListType<myType, Allocator>::reversePrint() const {
     reversePrint(std::cout);
 }
 
@@ -647,28 +725,45 @@ void linkedListType<myType, Allocator>::copyList(const linkedListType& otherList
 }
 
 template <class myType, class Allocator>
-template <class Value>
-nodeType<myType>* linkedListType<myType, Allocator>::makeNode(nodeAllocator& alloc, Value&& val) {
-    // Value-initialised first (info is myType(), link is null), then given its element.
+template <class... Args>
+nodeType<myType>* linkedListType<myType, Allocator>::makeNode(nodeAllocator& alloc, Args&&... args) {
     nodeType<myType>* const node = nodeTraits::allocate(alloc, 1);
     try {
-        nodeTraits::construct(alloc, node);
+        constructNode(alloc, node, std::forward<Args>(args)...);
     } catch (...) {
         nodeTraits::deallocate(alloc, node, 1);
-        throw;
-    }
-    try {
-        node->info = std::forward<Value>(val);
-    } catch (...) {
-        destroyNode(alloc, node);
         throw;
     }
     return node;
 }
 
 template <class myType, class Allocator>
+template <class... Args>
+void linkedListType<myType, Allocator>::constructNode(nodeAllocator& alloc, nodeType<myType>* storage,
+                                                      Args&&... args) {
+    static_assert(std::is_constructible_v<myType, Args&&...>,
+                  "linkedListType<T>: the element cannot be constructed from these arguments");
+    if constexpr (linkedlists::detail::constructsElements<Allocator>::value) {
+        // The allocator builds the element where it will stay (a pmr or scoped allocator hands
+        // its memory on to it); the link is set beside it.
+        Allocator elementAlloc(alloc);
+        elementTraits::construct(elementAlloc, std::addressof(storage->info), std::forward<Args>(args)...);
+        storage->link = nullptr;
+    } else {
+        // The node as one aggregate, its element initialised straight from the arguments: one
+        // construction, no default construction and no assignment.
+        ::new (static_cast<void*>(storage)) nodeType<myType>{myType(std::forward<Args>(args)...), nullptr};
+    }
+}
+
+template <class myType, class Allocator>
 void linkedListType<myType, Allocator>::destroyNode(nodeAllocator& alloc, nodeType<myType>* node) noexcept {
-    nodeTraits::destroy(alloc, node);
+    if constexpr (linkedlists::detail::constructsElements<Allocator>::value) {
+        Allocator elementAlloc(alloc);
+        elementTraits::destroy(elementAlloc, std::addressof(node->info));
+    } else {
+        node->~nodeType<myType>();
+    }
     nodeTraits::deallocate(alloc, node, 1);
 }
 
@@ -681,10 +776,48 @@ typename linkedListType<myType, Allocator>::chain linkedListType<myType, Allocat
 template <class myType, class Allocator>
 typename linkedListType<myType, Allocator>::chain linkedListType<myType, Allocator>::movedChain(
     nodeAllocator& alloc, linkedListType& other) {
-    const auto elements = [](nodeType<myType>* node) {
-        return std::make_move_iterator(basicIterator<false>(node));
+    // First the raw nodes, threaded through their first bytes, then each element moved into one:
+    // only the moves, not the allocations, can then touch `other`.
+    void* raw = nullptr;
+    const auto releaseRaw = [&alloc](void* block) noexcept {
+        while (block != nullptr) {
+            void* const next = *static_cast<void**>(block);
+            nodeTraits::deallocate(alloc, static_cast<nodeType<myType>*>(block), 1);
+            block = next;
+        }
     };
-    return buildChain(alloc, elements(other.first), elements(nullptr), max_size());
+    try {
+        for (int made = 0; made < other.count; ++made) {
+            void* const block = nodeTraits::allocate(alloc, 1);
+            ::new (block) void*(raw);
+            raw = block;
+        }
+    } catch (...) {
+        releaseRaw(raw);
+        throw;
+    }
+    chain moved{nullptr, nullptr, 0};
+    try {
+        for (nodeType<myType>* source = other.first; source != nullptr; source = source->link) {
+            void* const block = raw;
+            raw = *static_cast<void**>(block);
+            auto* const node = static_cast<nodeType<myType>*>(block);
+            try {
+                constructNode(alloc, node, std::move(source->info));
+            } catch (...) {
+                nodeTraits::deallocate(alloc, node, 1);
+                throw;
+            }
+            (moved.head == nullptr ? moved.head : moved.tail->link) = node;
+            moved.tail = node;
+            ++moved.length;
+        }
+    } catch (...) {
+        releaseChainOf(alloc, moved.head);
+        releaseRaw(raw);
+        throw;
+    }
+    return moved;
 }
 
 template <class myType, class Allocator>
@@ -829,8 +962,13 @@ nodeType<myType>* linkedListType<myType, Allocator>::detachAt(position where) no
 }
 
 template <class myType, class Allocator>
-const bool linkedListType<myType, Allocator>::searchEqual(const myType& val) {
-    return *findEqual(val).link != nullptr;
+bool linkedListType<myType, Allocator>::searchEqual(const myType& val) const {
+    for (const nodeType<myType>* node = first; node != nullptr; node = node->link) {
+        if (node->info == val) {
+            return true;
+        }
+    }
+    return false;
 }
 
 template <class myType, class Allocator>

@@ -17,37 +17,15 @@
 #pragma GCC diagnostic ignored "-Wignored-qualifiers"
 #endif
 
-namespace linkedlists::detail {
-
-// The sorted list's comparison; an empty one (std::less, a lambda without captures) takes no
-// space. A type of its own, so that it never meets the allocator's holder as the same base.
-template <class Compare>
-class compareHolder : private storedObject<Compare> {
-protected:
-    compareHolder() = default;
-    explicit compareHolder(const Compare& comp) : storedObject<Compare>(comp) {}
-    [[nodiscard]] const Compare& compare() const noexcept { return this->stored(); }
-    void swapCompare(compareHolder& other) noexcept(std::is_nothrow_swappable_v<Compare>) {
-        using std::swap;
-        swap(this->stored(), other.stored());
-    }
-};
-
-}  // namespace linkedlists::detail
-
 // Elements need == besides what linkedListType asks for, and < and >= for the default order.
 // A new element goes right before the first element e for which !comp(e, val) (under the default
 // order: the head test is e >= val, the walk's test e < val), so equal elements stand next to
 // each other, the one inserted last first. search and deleteNode use == whatever the order.
 template <class myType, class Compare = std::less<myType>, class Allocator = std::allocator<myType>>
-class orderedLinkedList : public linkedListType<myType, Allocator>,
-                          private linkedlists::detail::compareHolder<Compare> {
+class orderedLinkedList : public linkedListType<myType, Allocator> {
     static constexpr bool defaultOrder = std::is_same_v<Compare, std::less<myType>>;
 
-    static_assert(std::is_default_constructible_v<myType>,
-                  "orderedLinkedList<T>: T must be value-initialisable (T() must compile)");
-    static_assert(std::is_copy_constructible_v<myType> && std::is_copy_assignable_v<myType>,
-                  "orderedLinkedList<T>: T must be copy constructible and copy assignable");
+    static_assert(std::is_copy_constructible_v<myType>, "orderedLinkedList<T>: T must be copy constructible");
     static_assert(linkedlists::detail::hasEqual<myType>::value,
                   "orderedLinkedList<T>: T must have == giving bool");
     static_assert(!defaultOrder || (linkedlists::detail::hasLess<myType>::value &&
@@ -58,7 +36,9 @@ class orderedLinkedList : public linkedListType<myType, Allocator>,
                   "orderedLinkedList<T, Compare>: Compare must be callable on two const T& giving bool");
 
     using base = linkedListType<myType, Allocator>;
-    using holder = linkedlists::detail::compareHolder<Compare>;
+    static constexpr bool movesWithoutThrowing = base::movesFreely &&
+                                                 std::is_nothrow_copy_constructible_v<Compare> &&
+                                                 std::is_nothrow_move_assignable_v<Compare>;
 
 public:
     using typename base::const_iterator;
@@ -67,54 +47,96 @@ public:
     using key_compare = Compare;
     using value_compare = Compare;
 
-    // An empty list, ordered by a default Compare or by `comp`. O(1); never throws unless
-    // copying the comparison does.
-    orderedLinkedList() = default;
+    // An empty list, ordered by a value-initialised Compare or by `comp`. O(1); never throws
+    // unless making the comparison or the allocator does.
+    orderedLinkedList() noexcept(
+        std::is_nothrow_default_constructible_v<Allocator>&& std::is_nothrow_default_constructible_v<Compare>)
+        : comp_() {}
     explicit orderedLinkedList(const Compare& comp, const Allocator& alloc = Allocator())
-        : base(alloc), holder(comp) {}
-    explicit orderedLinkedList(const Allocator& alloc) : base(alloc) {}
+        : base(alloc), comp_(comp) {}
+    explicit orderedLinkedList(const Allocator& alloc) : base(alloc), comp_() {}
 
-    // A copy of `list` (its comparison too) with nodes from `alloc`. O(n); if an allocation or a
-    // copy throws, nothing leaks and the exception propagates.
+    // A copy of `list`, its comparison too, in nodes of its own. O(n); if an allocation or a copy
+    // throws, nothing leaks and the exception propagates. The textbook form takes its source as
+    // non-constant; the constant one makes the list copyable as a standard container is.
+    orderedLinkedList(orderedLinkedList& list) : base(list), comp_(list.comp_) {}
+    orderedLinkedList(const orderedLinkedList& list) : base(list), comp_(list.comp_) {}
+
+    // The same with nodes from `alloc`.
     orderedLinkedList(const orderedLinkedList& list, const Allocator& alloc)
-        : base(list, alloc), holder(list) {}
+        : base(list, alloc), comp_(list.comp_) {}
+
+    // Takes over `list`'s chain and allocator, O(1). The comparison is copied, not moved, so that
+    // `list` is left empty and still sorts (a moved-from std::function could not be called).
+    orderedLinkedList(orderedLinkedList&& list) noexcept(std::is_nothrow_copy_constructible_v<Compare>)
+        : base(std::move(list)),
+          comp_(list.comp_) {}  // NOLINT(bugprone-use-after-move): only the chain moved
 
     // Takes over `list`'s chain when `alloc` equals its allocator, O(1); otherwise moves each
-    // element into a node of `alloc`'s, O(n). `list` is left empty.
+    // element into a node of `alloc`'s, O(n), as linkedListType's constructor does. `list` is
+    // left empty, with its comparison.
     orderedLinkedList(orderedLinkedList&& list, const Allocator& alloc)
-        : base(std::move(list), alloc), holder(list) {}
+        : base(std::move(list), alloc), comp_(list.comp_) {}  // NOLINT(bugprone-use-after-move)
 
-    // The list that inserting the elements of [first, last) one at a time would give.
+    ~orderedLinkedList() override = default;
+
+    // Copies of `list`'s elements and its comparison (and its allocator, when that propagates).
+    // O(n + m). Strong guarantee, provided moving a Compare does not throw (std::less, function
+    // pointers and std::function do not): the comparison is copied aside before anything changes.
+    orderedLinkedList& operator=(const orderedLinkedList& list) {
+        if (this != &list) {
+            Compare comp(list.comp_);
+            base::operator=(list);
+            comp_ = std::move(comp);
+        }
+        return *this;
+    }
+
+    // Takes `list`'s chain as linkedListType's move assignment does; `list` keeps a copy of its
+    // comparison, as the move constructor leaves it.
+    // NOLINTNEXTLINE(performance-noexcept-move-constructor): false only between unequal allocators
+    orderedLinkedList& operator=(orderedLinkedList&& list) noexcept(movesWithoutThrowing) {
+        if (this != &list) {
+            Compare comp(list.comp_);
+            base::operator=(std::move(list));
+            comp_ = std::move(comp);
+        }
+        return *this;
+    }
+
+    // The list that inserting the elements of [begin, end) one at a time would give.
     // O(k log k); input iterators are enough. If an allocation, a copy or a comparison throws,
     // nothing leaks and the exception propagates.
     template <class InputIt, linkedlists::detail::requireInputIterator<InputIt> = 0>
-    orderedLinkedList(InputIt first, InputIt last, const Compare& comp = Compare(),
+    orderedLinkedList(InputIt begin, InputIt end, const Compare& comp = Compare(),
                       const Allocator& alloc = Allocator())
-        : base(alloc), holder(comp) {
-        insert(first, last);
+        : base(alloc), comp_(comp) {
+        insert(begin, end);
     }
     template <class InputIt, linkedlists::detail::requireInputIterator<InputIt> = 0>
-    orderedLinkedList(InputIt first, InputIt last, const Allocator& alloc) : base(alloc) {
-        insert(first, last);
+    orderedLinkedList(InputIt begin, InputIt end, const Allocator& alloc) : base(alloc), comp_() {
+        insert(begin, end);
     }
 
     // The list that inserting `init`'s elements one at a time would give, as the range constructor.
     orderedLinkedList(std::initializer_list<myType> init, const Compare& comp = Compare(),
                       const Allocator& alloc = Allocator())
-        : base(alloc), holder(comp) {
+        : base(alloc), comp_(comp) {
         insert(init.begin(), init.end());
     }
-    orderedLinkedList(std::initializer_list<myType> init, const Allocator& alloc) : base(alloc) {
+    orderedLinkedList(std::initializer_list<myType> init, const Allocator& alloc) : base(alloc), comp_() {
         insert(init.begin(), init.end());
     }
 
     // The comparison that orders the list. O(1).
-    [[nodiscard]] key_compare key_comp() const { return this->compare(); }
-    [[nodiscard]] value_compare value_comp() const { return this->compare(); }
+    [[nodiscard]] key_compare key_comp() const { return comp_; }
+    [[nodiscard]] value_compare value_comp() const { return comp_; }
 
     // True when some element == val. O(n): the walk does not stop early at a greater element,
-    // so an absent value costs a whole walk. Never copies or allocates.
+    // so an absent value costs a whole walk. Never copies or allocates. The constant overload
+    // is linkedListType's, which walks alike.
     const bool search(const myType& val) override;
+    using base::search;
 
     // Adds a copy of val immediately before the first element that is not less than it, or at
     // the end when there is none. O(n). If the allocation, the copy or a comparison throws, the
@@ -124,15 +146,15 @@ public:
     // The same as insert(): the element goes to its place in the order.
     void insertLast(const myType& val) override;
 
-    // Adds copies of the elements of [first, last): the list that inserting them one at a time
+    // Adds copies of the elements of [begin, end): the list that inserting them one at a time
     // would give, equal elements included. O(k log k + n) for k new elements into n: the new
     // elements are sorted apart (O(k) when they come in order) and merged in one walk. Input
     // iterators are enough, and the range may be the list's own. If an allocation or a copy
     // throws, or the result would pass max_size() (std::length_error), the list is unchanged; if
     // a comparison throws, the list stays sorted and valid, holding some of the new elements.
     template <class InputIt, linkedlists::detail::requireInputIterator<InputIt> = 0>
-    void insert(InputIt first, InputIt last) {
-        std::vector<myType, Allocator> added(first, last, this->get_allocator());
+    void insert(InputIt begin, InputIt end) {
+        std::vector<myType, Allocator> added(begin, end, this->get_allocator());
         insertSorted(added);
     }
 
@@ -154,11 +176,14 @@ public:
 
     // Exchanges the contents and the comparisons of two sorted lists. O(1), never throws.
     // Between unequal allocators that do not propagate, see linkedListType::swapLists.
+    // NOLINTBEGIN(bugprone-exception-escape): only that case throws, and its noexcept says so
     void swap(orderedLinkedList& other) noexcept(base::swapsFreely&& std::is_nothrow_swappable_v<Compare>) {
         this->swapLists(other);
-        this->swapCompare(other);
+        using std::swap;
+        swap(comp_, other.comp_);
     }
     friend void swap(orderedLinkedList& a, orderedLinkedList& b) noexcept(noexcept(a.swap(b))) { a.swap(b); }
+    // NOLINTEND(bugprone-exception-escape)
 
     // Same length and pairwise ==. O(n); never copies.
     friend bool operator==(const orderedLinkedList& a, const orderedLinkedList& b) {
@@ -175,11 +200,11 @@ private:
         if constexpr (defaultOrder) {
             return element >= val;
         } else {
-            return !this->compare()(element, val);
+            return !comp_(element, val);
         }
     }
     [[nodiscard]] bool walksPast(const myType& element, const myType& val) const {
-        return this->compare()(element, val);
+        return comp_(element, val);
     }
 
     // Where a new element val goes: the node it follows, null at the head.
@@ -187,6 +212,13 @@ private:
 
     // Sorts `added` (held with the list's allocator) and merges it into the chain.
     void insertSorted(std::vector<myType, Allocator>& added);
+
+    // Whether `otherList`'s elements stand as inserting them one at a time would leave them.
+    [[nodiscard]] bool inThisOrder(const linkedListType<myType, Allocator>& otherList) const;
+
+    // A member, not a base, so that no name of the comparison's leaks into a derived class.
+    // Every constructor initialises it, value-initialising when no comparison is given.
+    LINKEDLISTS_NO_UNIQUE_ADDRESS Compare comp_;
 };
 
 template <class myType, class Compare, class Allocator>
@@ -308,16 +340,32 @@ void orderedLinkedList<myType, Compare, Allocator>::copyList(
     if (this == &otherList) {
         return;
     }
-    const auto outOfOrder =
-        std::adjacent_find(otherList.begin(), otherList.end(),
-                           [this](const myType& a, const myType& b) { return walksPast(b, a); });
-    if (outOfOrder == otherList.end()) {
+    if (inThisOrder(otherList)) {
         base::copyList(otherList);
         return;
     }
-    orderedLinkedList sorted(this->compare(), this->get_allocator());
+    orderedLinkedList sorted(comp_, this->get_allocator());
     sorted.insert(otherList.begin(), otherList.end());
     this->swapContents(sorted);
+}
+
+template <class myType, class Compare, class Allocator>
+bool orderedLinkedList<myType, Compare, Allocator>::inThisOrder(
+    const linkedListType<myType, Allocator>& otherList) const {
+    // Under the default order an element that is not >= itself (a NaN) is placed by its own rule,
+    // right after the head, so no sequence holding one counts as in order.
+    const auto outOfOrder =
+        std::adjacent_find(otherList.begin(), otherList.end(),
+                           [this](const myType& a, const myType& b) { return walksPast(b, a); });
+    if (outOfOrder != otherList.end()) {
+        return false;
+    }
+    if constexpr (defaultOrder) {
+        return std::all_of(otherList.begin(), otherList.end(), [](const myType& val) {
+            return val >= val;  // NOLINT(misc-redundant-expression): false exactly for such values
+        });
+    }
+    return true;
 }
 
 namespace linkedlists::pmr {

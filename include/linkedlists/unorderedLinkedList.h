@@ -16,10 +16,8 @@
 // Elements need == besides what linkedListType asks for. Duplicates are kept, in the order added.
 template <class myType, class Allocator = std::allocator<myType>>
 class unorderedLinkedList : public linkedListType<myType, Allocator> {
-    static_assert(std::is_default_constructible_v<myType>,
-                  "unorderedLinkedList<T>: T must be value-initialisable (T() must compile)");
-    static_assert(std::is_copy_constructible_v<myType> && std::is_copy_assignable_v<myType>,
-                  "unorderedLinkedList<T>: T must be copy constructible and copy assignable");
+    static_assert(std::is_copy_constructible_v<myType>,
+                  "unorderedLinkedList<T>: T must be copy constructible");
     static_assert(linkedlists::detail::hasEqual<myType>::value,
                   "unorderedLinkedList<T>: T must have == giving bool");
 
@@ -37,19 +35,36 @@ public:
     // An empty list whose nodes come from `alloc`. O(1).
     explicit unorderedLinkedList(const Allocator& alloc) : base(alloc) {}
 
-    // A copy of `list` with nodes from `alloc`. O(n); if an allocation or a copy throws, nothing
-    // leaks and the exception propagates.
+    // A copy of `list`, in nodes of its own. O(n); if an allocation or a copy throws, nothing
+    // leaks and the exception propagates. The textbook form takes its source as non-constant;
+    // the constant one makes the list copyable as a standard container is.
+    unorderedLinkedList(unorderedLinkedList& list) : base(list) {}
+    unorderedLinkedList(const unorderedLinkedList& list) : base(list) {}
+
+    // The same with nodes from `alloc`.
     unorderedLinkedList(const unorderedLinkedList& list, const Allocator& alloc) : base(list, alloc) {}
 
+    // Takes over `list`'s chain and allocator; `list` is left empty. O(1), never throws.
+    unorderedLinkedList(unorderedLinkedList&& list) noexcept = default;
+
     // Takes over `list`'s chain when `alloc` equals its allocator, O(1); otherwise moves each
-    // element into a node of `alloc`'s, O(n). `list` is left empty.
+    // element into a node of `alloc`'s, O(n), as linkedListType's constructor does. `list` is
+    // left empty.
     unorderedLinkedList(unorderedLinkedList&& list, const Allocator& alloc) : base(std::move(list), alloc) {}
 
-    // A list of copies of the elements of [first, last), in their order. O(k); input iterators
+    ~unorderedLinkedList() override = default;
+
+    // As linkedListType's assignments: copy assignment is strong; move assignment never throws
+    // unless the allocators are unequal and do not propagate.
+    unorderedLinkedList& operator=(const unorderedLinkedList& list) = default;
+    // NOLINTNEXTLINE(performance-noexcept-move-constructor): false only between unequal allocators
+    unorderedLinkedList& operator=(unorderedLinkedList&& list) noexcept(base::movesFreely) = default;
+
+    // A list of copies of the elements of [begin, end), in their order. O(k); input iterators
     // are enough. If an allocation or a copy throws, nothing leaks and the exception propagates.
     template <class InputIt, linkedlists::detail::requireInputIterator<InputIt> = 0>
-    unorderedLinkedList(InputIt first, InputIt last, const Allocator& alloc = Allocator()) : base(alloc) {
-        insert(first, last);
+    unorderedLinkedList(InputIt begin, InputIt end, const Allocator& alloc = Allocator()) : base(alloc) {
+        insert(begin, end);
     }
 
     // A list of copies of `init`'s elements, in their order. O(k), as the range constructor.
@@ -58,8 +73,10 @@ public:
         insert(init.begin(), init.end());
     }
 
-    // True when some element == val. O(n); never copies or allocates.
+    // True when some element == val. O(n); never copies or allocates. The constant overload is
+    // linkedListType's, which walks alike.
     const bool search(const myType& val) override;
+    using base::search;
 
     // Appends a copy of val after the final element. O(1). If the allocation or the copy throws,
     // the list is unchanged; std::length_error when the list already holds max_size() elements.
@@ -68,12 +85,12 @@ public:
     // The same as insert(): appends a copy of val. O(1).
     void insertLast(const myType& val) override;
 
-    // Appends copies of the elements of [first, last), in their order. O(k); input iterators are
+    // Appends copies of the elements of [begin, end), in their order. O(k); input iterators are
     // enough, and the range may be the list's own. Strong: if an allocation or a copy throws, or
     // the result would pass max_size() (std::length_error), the list is unchanged.
     template <class InputIt, linkedlists::detail::requireInputIterator<InputIt> = 0>
-    void insert(InputIt first, InputIt last) {
-        this->appendChain(this->copyChain(first, last, this->max_size() - this->size()));
+    void insert(InputIt begin, InputIt end) {
+        this->appendChain(this->copyChain(begin, end, this->max_size() - this->size()));
     }
 
     // Appends copies of `init`'s elements, as the range insertion.
@@ -95,10 +112,12 @@ public:
 
     // Exchanges the contents of two insertion-order lists. O(1), never throws, unless their
     // allocators are unequal and do not propagate: see linkedListType::swapLists.
+    // NOLINTBEGIN(bugprone-exception-escape): only that case throws, and its noexcept says so
     void swap(unorderedLinkedList& other) noexcept(base::swapsFreely) { this->swapLists(other); }
     friend void swap(unorderedLinkedList& a, unorderedLinkedList& b) noexcept(base::swapsFreely) {
         a.swap(b);
     }
+    // NOLINTEND(bugprone-exception-escape)
 
     // Same length and pairwise ==. O(n); never copies.
     friend bool operator==(const unorderedLinkedList& a, const unorderedLinkedList& b) {

@@ -1,7 +1,7 @@
 # Builds and runs the consumer project against linkedlists in one of the ways another project
 # takes it in, and checks what it writes. Run with cmake -P and:
 #   USE           package, package-next-major (which must fail), subdirectory, fetchcontent,
-#                 library-only, pkgconfig or cpack
+#                 library-only, pkgconfig, pkgconfig-absolute or cpack
 #   SOURCE_DIR    the linkedlists source tree
 #   BUILD_DIR     the linkedlists build tree to install from
 #   WORK_DIR      a scratch directory of this check's own
@@ -18,7 +18,7 @@ set(installed_files
     include/linkedlists/orderedLinkedList.h
     include/linkedlists/unorderedLinkedList.h
     include/linkedlists/detail/elementChecks.h
-    include/linkedlists/detail/storedObject.h
+    include/linkedlists/detail/config.h
     include/linkedlists/detail/elementWriter.h
     include/linkedlists/nodePool.h
     share/cmake/linkedlists/linkedlistsConfig.cmake
@@ -145,6 +145,30 @@ elseif(USE STREQUAL "pkgconfig")
     run("${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${prefix}")
     build_with_pkg_config("${prefix}/share/pkgconfig" "${WORK_DIR}/consumer-pkgconfig")
 
+elseif(USE STREQUAL "pkgconfig-absolute")
+    # GNUInstallDirs allows an absolute include directory; the .pc file must give it as it is.
+    # CMake refuses one inside the source or build tree, so it goes to a scratch directory of
+    # the system's, removed afterwards.
+    string(RANDOM LENGTH 12 scratch)
+    set(include_dir "$ENV{TMPDIR}")
+    if(NOT include_dir)
+        set(include_dir /tmp)
+    endif()
+    set(include_dir "${include_dir}/linkedlists-include-${scratch}")
+    configure_library_only("${WORK_DIR}/library" "-DCMAKE_INSTALL_INCLUDEDIR=${include_dir}")
+    run("${CMAKE_COMMAND}" --install "${WORK_DIR}/library" --prefix "${prefix}")
+    if(NOT EXISTS "${include_dir}/linkedlists/linkedListType.h")
+        file(REMOVE_RECURSE "${include_dir}")
+        message(FATAL_ERROR "the headers are not under ${include_dir}")
+    endif()
+    file(STRINGS "${prefix}/share/pkgconfig/linkedlists.pc" includedir_line REGEX "^includedir=")
+    if(NOT includedir_line STREQUAL "includedir=${include_dir}")
+        file(REMOVE_RECURSE "${include_dir}")
+        message(FATAL_ERROR "the .pc file says ${includedir_line}")
+    endif()
+    build_with_pkg_config("${prefix}/share/pkgconfig" "${WORK_DIR}/consumer-pkgconfig")
+    file(REMOVE_RECURSE "${include_dir}")
+
 elseif(USE STREQUAL "cpack")
     # The Debian package and the tarball of a library-only build, unpacked into scratch trees;
     # the consumer is built against the unpacked Debian tree both ways.
@@ -178,7 +202,14 @@ elseif(USE STREQUAL "cpack")
     set(tree "${WORK_DIR}/deb")
     run(dpkg-deb -x "${deb}" "${tree}")
     expect_tree("${tree}/usr")
+    set(copyright share/doc/liblinkedlists-dev/copyright)
+    file(READ "${SOURCE_DIR}/LICENSE" licence)
+    file(READ "${tree}/usr/${copyright}" copyright_text)
+    if(NOT copyright_text STREQUAL licence)
+        message(FATAL_ERROR "the Debian package's ${copyright} is not the licence")
+    endif()
     file(GLOB_RECURSE deb_files RELATIVE "${tree}/usr" "${tree}/usr/*")
+    list(REMOVE_ITEM deb_files "${copyright}")
     file(MAKE_DIRECTORY "${WORK_DIR}/tgz")
     run("${CMAKE_COMMAND}" -E chdir "${WORK_DIR}/tgz" "${CMAKE_COMMAND}" -E tar xf "${tgz}")
     file(GLOB_RECURSE tgz_files RELATIVE "${WORK_DIR}/tgz/liblinkedlists-dev-${VERSION}"

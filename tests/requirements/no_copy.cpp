@@ -1,4 +1,4 @@
-// expect: orderedLinkedList<T>: T must be copy constructible and copy assignable
+// expect: orderedLinkedList<T>: T must be copy constructible
 #include <memory>
 
 #include <linkedlists/orderedLinkedList.h>

@@ -5,6 +5,7 @@
 #define LINKEDLISTS_DETAIL_ELEMENTCHECKS_H
 
 #include <iterator>
+#include <memory>
 #include <ostream>
 #include <type_traits>
 #include <utility>
@@ -46,6 +47,18 @@ template <class It>
 struct isInputIterator<
     It, std::enable_if_t<std::is_convertible_v<typename std::iterator_traits<It>::iterator_category,
                                                std::input_iterator_tag>>> : std::true_type {};
+
+// Whether an allocator constructs elements itself (polymorphic_allocator and
+// scoped_allocator_adaptor do, handing themselves on to a uses-allocator element), so that a
+// list must build its elements through allocator_traits::construct. std::allocator's own
+// construct, which C++17 still has, only does what a placement new does.
+template <class Allocator, class = void>
+struct constructsElements : std::false_type {};
+template <class Allocator>
+struct constructsElements<Allocator, std::void_t<decltype(std::declval<Allocator&>().construct(
+                                         std::declval<typename Allocator::value_type*>(),
+                                         std::declval<const typename Allocator::value_type&>()))>>
+    : std::bool_constant<!std::is_same_v<Allocator, std::allocator<typename Allocator::value_type>>> {};
 
 template <class It>
 using requireInputIterator = std::enable_if_t<isInputIterator<It>::value, int>;

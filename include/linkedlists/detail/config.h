@@ -1,0 +1,19 @@
+// detail/config.h: what the headers need to know about the compiler.
+#ifndef LINKEDLISTS_DETAIL_CONFIG_H
+#define LINKEDLISTS_DETAIL_CONFIG_H
+
+// A list holds its allocator and the sorted list its comparison as members rather than as bases,
+// so that their names never leak into classes derived from a list; an empty one, the usual
+// case, still takes no space where the compiler can overlap it with the next member.
+#if defined(__has_cpp_attribute)
+#if __has_cpp_attribute(no_unique_address)
+#define LINKEDLISTS_NO_UNIQUE_ADDRESS [[no_unique_address]]
+#elif __has_cpp_attribute(msvc::no_unique_address)
+#define LINKEDLISTS_NO_UNIQUE_ADDRESS [[msvc::no_unique_address]]
+#endif
+#endif
+#if !defined(LINKEDLISTS_NO_UNIQUE_ADDRESS)
+#define LINKEDLISTS_NO_UNIQUE_ADDRESS
+#endif
+
+#endif  // LINKEDLISTS_DETAIL_CONFIG_H

@@ -1,0 +1,66 @@
+// Instantiates every public template of the library, so that clang-tidy sees all of the headers'
+// code: each list over the standard allocator, std::pmr, the node pool's allocator and a user
+// comparison, with their range, allocator, printing and removal operations.
+#include <functional>
+#include <iostream>
+#include <memory_resource>
+#include <string>
+#include <vector>
+
+#include <linkedlists/nodePool.h>
+#include <linkedlists/orderedLinkedList.h>
+#include <linkedlists/unorderedLinkedList.h>
+
+template class orderedLinkedList<int>;
+template class orderedLinkedList<std::string, std::greater<>>;
+template class orderedLinkedList<double, std::less<double>,  // NOLINT(modernize-use-transparent-functors)
+                                 std::pmr::polymorphic_allocator<double>>;
+template class unorderedLinkedList<std::string>;
+template class unorderedLinkedList<int, linkedlists::poolAllocator<int>>;
+template class unorderedLinkedList<std::pmr::string, std::pmr::polymorphic_allocator<std::pmr::string>>;
+
+namespace {
+
+template <class List>
+void exercise(List& list, const typename List::value_type& val, const typename List::allocator_type& alloc) {
+    const std::vector<typename List::value_type> values{val, val};
+    list.insert(values.begin(), values.end());
+    list.insert({val});
+    list.remove_if([&val](const typename List::value_type& element) { return element == val; });
+    list.remove(val);
+    List copy(list, alloc);
+    List moved(std::move(copy), alloc);
+    List assigned(alloc);
+    assigned = moved;
+    assigned = std::move(moved);
+    swap(assigned, list);
+    const List& constant = list;
+    List fromConstant(constant);
+    fromConstant.copyList(constant);
+    constant.print(std::cout);
+    constant.reversePrint(std::cout);
+    std::cout << constant << (constant == fromConstant) << (constant != fromConstant) << constant.search(val)
+              << constant.length() << constant.isEmptyList() << constant.size();
+}
+
+}  // namespace
+
+int main() try {
+    linkedlists::nodePool pool;
+    std::pmr::monotonic_buffer_resource arena;
+    orderedLinkedList<int> numbers;
+    exercise(numbers, 1, {});
+    orderedLinkedList<std::string, std::greater<>> words;
+    exercise(words, std::string("word"), {});
+    linkedlists::pmr::orderedLinkedList<double> measures(&arena);
+    exercise(measures, 2.5, &arena);
+    unorderedLinkedList<std::string> texts;
+    exercise(texts, std::string("text"), {});
+    unorderedLinkedList<int, linkedlists::poolAllocator<int>> pooled(&pool);
+    exercise(pooled, 3, &pool);
+    linkedlists::pmr::unorderedLinkedList<std::pmr::string> pmrTexts(&pool);
+    exercise(pmrTexts, std::pmr::string("pmr"), &pool);
+    return 0;
+} catch (...) {
+    return 1;
+}

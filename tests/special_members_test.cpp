@@ -1,0 +1,208 @@
+// Copies, moves and assignments that keep their promises: copies from constant lists, a sorted
+// list's comparison through assignment and moves, the queries on a constant list, and moves
+// between unequal allocators that fail part-way.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
+#include <memory_resource>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "listTestSupport.h"
+
+using namespace listtest;
+
+namespace {
+
+// What the << loop writes for these elements.
+template <class T>
+std::string textOf(const std::vector<T>& elements) {
+    std::ostringstream out;
+    for (const T& val : elements) {
+        out << val << ' ';
+    }
+    return out.str();
+}
+
+static_assert(std::is_copy_constructible_v<orderedLinkedList<int>>);
+static_assert(std::is_copy_constructible_v<unorderedLinkedList<std::string>>);
+static_assert(std::is_copy_assignable_v<orderedLinkedList<int>>);
+static_assert(sizeof(orderedLinkedList<int>) == 4 * sizeof(void*) &&
+                  sizeof(unorderedLinkedList<int>) == 4 * sizeof(void*),
+              "an empty allocator and comparison take no space");
+
+template <class List>
+class constantLists : public ::testing::Test {};
+TYPED_TEST_SUITE(constantLists, bothLists, listKindName);
+
+TYPED_TEST(constantLists, copyAndQueryAsEveryStandardContainer) {
+    const TypeParam source{4, 2, 9};
+    const auto copied = source;
+    const TypeParam direct(source);
+    std::vector<TypeParam> lists(3, source);
+    const std::vector<TypeParam> copies = lists;
+    const std::optional<TypeParam> held(source);
+    const std::optional<TypeParam> heldCopy = held;
+
+    for (const TypeParam* list : {&copied, &direct, &copies[2], &*heldCopy}) {
+        EXPECT_EQ(elementsOf(*list), elementsOf(source));
+    }
+    EXPECT_EQ(source.length(), 3);
+    EXPECT_FALSE(source.isEmptyList());
+    EXPECT_EQ(source.front(), *source.begin());
+    EXPECT_EQ(source.back(), elementsOf(source).back());
+    EXPECT_TRUE(source.search(9));
+    EXPECT_FALSE(source.search(5));
+
+    std::ostringstream forwards;
+    std::ostringstream backwards;
+    source.print(forwards);
+    source.reversePrint(backwards);
+    EXPECT_EQ(forwards.str(), textOf(elementsOf(source)));
+    const auto elements = elementsOf(source);
+    EXPECT_EQ(backwards.str(), textOf(std::vector<int>(elements.rbegin(), elements.rend())));
+
+    const TypeParam empty;
+    EXPECT_TRUE(empty.isEmptyList());
+    EXPECT_EQ(empty.front(), 0);
+    EXPECT_EQ(empty.back(), 0);
+}
+
+// A class derived from a list may use the names of the standard types a list holds.
+struct derivedList : orderedLinkedList<int> {
+    std::less<int> byValue;
+    std::allocator<int> memory;
+    [[nodiscard]] bool inOrder(int a, int b) const { return byValue(a, b); }
+};
+
+TEST(derivedClasses, seeNoNameOfTheComparisonOrTheAllocator) {
+    derivedList list;
+    list.insert(2);
+    list.insert(1);
+    EXPECT_TRUE(list.inOrder(list.front(), list.back()));
+    EXPECT_EQ(list.memory, list.get_allocator());
+}
+
+// A comparison whose copy throws while armed; it orders ascending or descending.
+struct fragileOrder {
+    static inline bool copyThrows = false;
+    bool descending = false;
+
+    fragileOrder() = default;
+    explicit fragileOrder(bool d) : descending(d) {}
+    fragileOrder(const fragileOrder& other) : descending(other.descending) {
+        if (copyThrows) {
+            throw std::runtime_error("comparison copy failed");
+        }
+    }
+    fragileOrder(fragileOrder&&) noexcept = default;
+    fragileOrder& operator=(const fragileOrder&) = default;
+    fragileOrder& operator=(fragileOrder&&) noexcept = default;
+    ~fragileOrder() = default;
+    bool operator()(int a, int b) const { return descending ? b < a : a < b; }
+};
+
+TEST(sortedAssignment, isStrongWhenCopyingTheComparisonThrows) {
+    using list = orderedLinkedList<int, fragileOrder>;
+    list ascending({5, 9}, fragileOrder(false));
+    const list descending({1, 2, 3}, fragileOrder(true));
+    fragileOrder::copyThrows = true;
+    EXPECT_THROW(ascending = descending, std::runtime_error);
+    fragileOrder::copyThrows = false;
+    EXPECT_EQ(elementsOf(ascending), (std::vector<int>{5, 9}));
+    ascending.insert(7);
+    EXPECT_EQ(elementsOf(ascending), (std::vector<int>{5, 7, 9}));
+
+    ascending = descending;
+    ascending.insert(4);
+    EXPECT_EQ(elementsOf(ascending), (std::vector<int>{4, 3, 2, 1}));
+}
+
+TEST(sortedMoves, leaveTheSourceSortingWithItsComparison) {
+    using list = orderedLinkedList<int, std::function<bool(int, int)>>;
+    const std::function<bool(int, int)> descending = [](int a, int b) { return b < a; };
+    list source({1, 2}, descending);
+    list constructed(std::move(source));
+    source.insert(1);  // NOLINT(bugprone-use-after-move): a moved-from list is empty and usable
+    source.insert(3);
+    EXPECT_EQ(elementsOf(source), (std::vector<int>{3, 1}));
+
+    list assigned;
+    assigned = std::move(constructed);
+    constructed.insert(5);  // NOLINT(bugprone-use-after-move)
+    constructed.insert(6);
+    EXPECT_EQ(elementsOf(constructed), (std::vector<int>{6, 5}));
+    assigned.insert(0);
+    EXPECT_EQ(elementsOf(assigned), (std::vector<int>{2, 1, 0}));
+}
+
+// A NaN is ordered with nothing, so a source holding one is never taken as already in order: it
+// is placed as range insertion places it, and the other values come out sorted.
+TEST(sortedCopyList, sortsASourceThatHoldsAnUnorderedElement) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const unorderedLinkedList<double> source{3, nan, 1};
+    orderedLinkedList<double> sorted;
+    sorted.copyList(source);
+    orderedLinkedList<double> ranged;
+    ranged.insert(source.begin(), source.end());
+    EXPECT_EQ(textOf(elementsOf(sorted)), "1 nan 3 ");
+    EXPECT_EQ(textOf(elementsOf(sorted)), textOf(elementsOf(ranged)));
+}
+
+// A resource that serves `left` blocks and then refuses.
+class limitedResource : public std::pmr::memory_resource {
+public:
+    explicit limitedResource(int blocks) : left_(blocks) {}
+
+private:
+    void* do_allocate(std::size_t bytes, std::size_t alignment) override {
+        if (left_ == 0) {
+            throw std::bad_alloc();
+        }
+        --left_;
+        return std::pmr::new_delete_resource()->allocate(bytes, alignment);
+    }
+    void do_deallocate(void* block, std::size_t bytes, std::size_t alignment) override {
+        std::pmr::new_delete_resource()->deallocate(block, bytes, alignment);
+    }
+    bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override {
+        return this == &other;
+    }
+
+    int left_;
+};
+
+template <class List>
+class unequalMoves : public ::testing::Test {};
+using pmrTextLists = ::testing::Types<linkedlists::pmr::unorderedLinkedList<std::pmr::string>,
+                                      linkedlists::pmr::orderedLinkedList<std::pmr::string>>;
+TYPED_TEST_SUITE(unequalMoves, pmrTextLists);
+
+// Short texts: a move between resources takes their characters and empties the source, so an
+// element moved before the failure would show.
+TYPED_TEST(unequalMoves, leaveTheSourceAsItWasWhenAnAllocationFails) {
+    const std::vector<std::pmr::string> texts{"a", "b", "c"};
+    TypeParam source(texts.begin(), texts.end());
+    for (int blocks = 0; blocks < 3; ++blocks) {
+        limitedResource scarce(blocks);
+        EXPECT_THROW(TypeParam(std::move(source), &scarce), std::bad_alloc);
+        EXPECT_EQ(elementsOf(source), texts) << "after " << blocks << " blocks";
+
+        limitedResource scarceToo(blocks);
+        TypeParam target(&scarceToo);
+        EXPECT_THROW(target = std::move(source), std::bad_alloc);
+        EXPECT_EQ(elementsOf(source), texts) << "after " << blocks << " blocks";
+        EXPECT_TRUE(target.empty());
+    }
+    limitedResource enough(3);
+    const TypeParam moved(std::move(source), &enough);
+    EXPECT_EQ(elementsOf(moved), texts);
+    EXPECT_TRUE(source.empty());  // NOLINT(bugprone-use-after-move)
+}
+
+}  // namespace
