@@ -1,4 +1,4 @@
-// expect: linkedListType<T>: front() and back() give T() for an empty list, so T must be value-initialisable (T() must compile)
+// expect: front() and back() give T() for an empty list, so T must be value-initialisable
 // Only front() and back() make a T(): a list of such elements works until one of them is called.
 #include <linkedlists/unorderedLinkedList.h>
 
