@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstddef>
+#include <cstdint>
 #include <iostream>
 #include <iterator>
 #include <memory>
@@ -31,6 +32,8 @@
 #else
 #define LINKEDLISTS_COLD
 #endif
+
+namespace linkedlists {
 
 // One node of a chain: the element and the next node (null in the final node).
 template <class myType>
@@ -223,6 +226,14 @@ public:
     template <class Predicate>
     size_type remove_if(Predicate pred);
 
+    // The position before the first element, for the operations that act after a position;
+    // ++ gives begin(). It is never dereferenced. O(1), never throws.
+    [[nodiscard]] const_iterator before_begin() const noexcept { return const_iterator::beforeBegin(&first); }
+    [[nodiscard]] const_iterator cbefore_begin() const noexcept { return before_begin(); }
+
+    // Removes the first element. O(1), never throws; the list must not be empty.
+    void pop_front() noexcept { eraseAfterNode(nullptr); }
+
 protected:
     static constexpr bool movesFreely =
         nodeTraits::propagate_on_container_move_assignment::value || nodeTraits::is_always_equal::value;
@@ -287,6 +298,30 @@ protected:
         nodeType<myType>* tail;
         int length;
     };
+    // Gathers nodes into a detached chain, and releases them unless release() takes them first,
+    // so that a chain being built cannot leak when a construction throws.
+    class chainBuilder {
+    public:
+        explicit chainBuilder(nodeAllocator& alloc) noexcept : alloc_(alloc) {}
+        ~chainBuilder() { releaseChainOf(alloc_, made_.head); }
+        chainBuilder(const chainBuilder&) = delete;
+        chainBuilder& operator=(const chainBuilder&) = delete;
+        chainBuilder(chainBuilder&&) = delete;
+        chainBuilder& operator=(chainBuilder&&) = delete;
+
+        void add(nodeType<myType>* node) noexcept {
+            (made_.head == nullptr ? made_.head : made_.tail->link) = node;
+            made_.tail = node;
+            ++made_.length;
+        }
+        [[nodiscard]] size_type size() const noexcept { return static_cast<size_type>(made_.length); }
+        chain release() noexcept { return std::exchange(made_, chain{nullptr, nullptr, 0}); }
+
+    private:
+        nodeAllocator& alloc_;
+        chain made_{nullptr, nullptr, 0};
+    };
+
     template <class InputIt>
     chain copyChain(InputIt begin, InputIt end, size_type room) {
         return buildChain(nodeAlloc(), begin, end, room);
@@ -308,6 +343,83 @@ protected:
 
     // Same length and pairwise ==. O(n).
     [[nodiscard]] bool equalElements(const linkedListType& other) const;
+
+    // Positions as nodes: the node `pos` stands on, as modifiable (the list owns it), null for
+    // before_begin(); and a constant position as the insertion-order list's mutable iterator.
+    static nodeType<myType>* nodeOf(const_iterator pos) noexcept {
+        return const_cast<nodeType<myType>*>(pos.here());  // NOLINT(cppcoreguidelines-pro-type-const-cast)
+    }
+    static basicIterator<false> mutableAt(const_iterator pos) noexcept {
+        basicIterator<false> it;
+        it.at_ = pos.at_;
+        return it;
+    }
+
+    // Copies of `val`, `n` of them, as a detached chain. If an allocation or a copy throws, the
+    // nodes made so far are released and the exception propagates.
+    chain filledChain(size_type n, const myType& val);
+    // The same with value-initialised elements.
+    chain defaultChain(size_type n);
+
+    // Links a detached chain after `prev` (at the head for null), keeping last and count right.
+    void linkChainAfter(nodeType<myType>* prev, chain added) noexcept;
+
+    // Unlinks and releases the node after `prev` (the first node for null), which must exist, and
+    // returns the node that followed it.
+    nodeType<myType>* eraseAfterNode(nodeType<myType>* prev) noexcept;
+
+    // Unlinks and releases the nodes after `prev` up to `stop`, which stays; returns `stop`.
+    nodeType<myType>* eraseBetween(nodeType<myType>* prev, nodeType<myType>* stop) noexcept;
+
+    // The node before `node` (null when it is the first), found by walking from first. O(n).
+    [[nodiscard]] nodeType<myType>* nodeBefore(const nodeType<myType>* node) const noexcept;
+
+    // The node `n` steps from first; the final node when the list is shorter. O(n).
+    [[nodiscard]] nodeType<myType>* nodeAtIndex(size_type n) const noexcept;
+
+    // Moves the nodes after `prev` in `from` up to `stop` (not included) to after `at` in this
+    // list, keeping both lists' last and count right. O(k) for k nodes, to count them; `from`
+    // may be this list when `at` is not among the nodes moved.
+    void spliceBetween(nodeType<myType>* at, linkedListType& from, nodeType<myType>* prev,
+                       nodeType<myType>* stop) noexcept;
+
+    // Detaches the whole chain: the list is empty and the caller holds the nodes.
+    chain takeChain() noexcept;
+
+    // Stable merge sort of the nodes by `less`: O(n log n), no allocation, no element copied.
+    // If `less` throws, the list holds every element, in some order.
+    template <class Less>
+    void sortNodes(Less less);
+    // The same for a detached chain; if `less` throws, `nodes` holds every node, in some order.
+    template <class Less>
+    static void sortChain(chain& nodes, Less& less);
+    // Whether no node of `nodes` is ordered before the one before it.
+    template <class Less>
+    static bool chainInOrder(const chain& nodes, Less& less);
+
+    // Links `added` after the tail of `into`.
+    static void appendTo(chain& into, chain added) noexcept;
+    // Appends the chain from `head`, whose tail and length are not known, to the list. O(k).
+    void adoptChain(nodeType<myType>* head) noexcept;
+
+    // Merges `other`'s nodes, both in order by `less`, into this list, O(n + m), ties taking this
+    // list's element first. If `less` throws, this list holds every element of both, in some
+    // order, and `other` is empty.
+    template <class Less>
+    void mergeNodes(linkedListType& other, Less less);
+
+    // Merges the sorted chain `later` into the sorted chain `into`, ties from `into` first. If
+    // `less` throws, `into` holds every node of both, in some order.
+    template <class Less>
+    static void mergeChains(chain& into, chain later, Less& less);
+
+    // Removes each element for which same(kept, element) holds with the element kept before it;
+    // returns how many went. O(n). If `same` throws, those removed so far stay removed.
+    template <class Same>
+    size_type uniqueNodes(Same same);
+
+    // Turns the chain around. O(n), never throws.
+    void reverseNodes() noexcept;
 
     // Links `node` after `prev`, or at the head when `prev` is null, keeping last and count right.
     void linkAfter(nodeType<myType>* prev, nodeType<myType>* node) noexcept;
@@ -368,11 +480,14 @@ private:
 };
 
 // A forward iterator over a chain; isConst picks whether it reaches elements as constant. The
-// mutable form converts to the constant one.
+// mutable form converts to the constant one. It is one word: a node's address, null for the
+// end, or, for before_begin(), the address of the list's `first` with its low bit set (a
+// pointer's low bit is always clear), so that ++ from there reads `first`.
 template <class myType, class Allocator>
 template <bool isConst>
 class linkedListType<myType, Allocator>::basicIterator {
     using node = std::conditional_t<isConst, const nodeType<myType>, nodeType<myType>>;
+    static constexpr std::uintptr_t beforeBeginTag = 1;
 
 public:
     using iterator_category = std::forward_iterator_tag;
@@ -383,34 +498,49 @@ public:
 
     basicIterator() noexcept = default;
     // An iterator at `position`, or the end when it is null.
-    explicit basicIterator(node* position) noexcept : node_(position) {}
+    explicit basicIterator(node* position) noexcept : at_(reinterpret_cast<std::uintptr_t>(position)) {}
     template <bool wasConst, std::enable_if_t<isConst && !wasConst, int> = 0>
     basicIterator(basicIterator<wasConst> other) noexcept  // NOLINT(google-explicit-constructor)
-        : node_(other.node_) {}
+        : at_(other.at_) {}
 
-    reference operator*() const noexcept { return node_->info; }
-    pointer operator->() const noexcept { return std::addressof(node_->info); }
+    reference operator*() const noexcept { return raw()->info; }
+    pointer operator->() const noexcept { return std::addressof(raw()->info); }
 
     basicIterator& operator++() noexcept {
-        node_ = node_->link;
+        if ((at_ & beforeBeginTag) != 0) {
+            at_ = reinterpret_cast<std::uintptr_t>(*reinterpret_cast<node* const*>(at_ - beforeBeginTag));
+        } else {
+            at_ = reinterpret_cast<std::uintptr_t>(raw()->link);
+        }
         return *this;
     }
     basicIterator operator++(int) noexcept {
         basicIterator before = *this;
-        node_ = node_->link;
+        ++*this;
         return before;
     }
 
-    friend bool operator==(basicIterator a, basicIterator b) noexcept { return a.node_ == b.node_; }
-    friend bool operator!=(basicIterator a, basicIterator b) noexcept { return a.node_ != b.node_; }
+    friend bool operator==(basicIterator a, basicIterator b) noexcept { return a.at_ == b.at_; }
+    friend bool operator!=(basicIterator a, basicIterator b) noexcept { return a.at_ != b.at_; }
 
 private:
+    friend class linkedListType;
     template <bool>
     friend class basicIterator;
 
-    node* node_ = nullptr;
-};
+    // The iterator before the first element of the list whose `first` is at `head`.
+    static basicIterator beforeBegin(nodeType<myType>* const* head) noexcept {
+        basicIterator it;
+        it.at_ = reinterpret_cast<std::uintptr_t>(head) | beforeBeginTag;
+        return it;
+    }
+    [[nodiscard]] bool isBeforeBegin() const noexcept { return (at_ & beforeBeginTag) != 0; }
+    // The node it stands on; null at the end and before the beginning.
+    [[nodiscard]] node* here() const noexcept { return isBeforeBegin() ? nullptr : raw(); }
+    [[nodiscard]] node* raw() const noexcept { return reinterpret_cast<node*>(at_); }
 
+    std::uintptr_t at_ = 0;
+};
 template <class myType, class Allocator>
 linkedListType<myType, Allocator>::linkedListType(linkedListType& list)
     : linkedListType(static_cast<const linkedListType&>(list)) {}
@@ -796,7 +926,7 @@ typename linkedListType<myType, Allocator>::chain linkedListType<myType, Allocat
         releaseRaw(raw);
         throw;
     }
-    chain moved{nullptr, nullptr, 0};
+    chainBuilder moved(alloc);
     try {
         for (nodeType<myType>* source = other.first; source != nullptr; source = source->link) {
             void* const block = raw;
@@ -808,16 +938,13 @@ typename linkedListType<myType, Allocator>::chain linkedListType<myType, Allocat
                 nodeTraits::deallocate(alloc, node, 1);
                 throw;
             }
-            (moved.head == nullptr ? moved.head : moved.tail->link) = node;
-            moved.tail = node;
-            ++moved.length;
+            moved.add(node);
         }
     } catch (...) {
-        releaseChainOf(alloc, moved.head);
         releaseRaw(raw);
         throw;
     }
-    return moved;
+    return moved.release();
 }
 
 template <class myType, class Allocator>
@@ -836,32 +963,19 @@ template <class myType, class Allocator>
 template <class InputIt>
 typename linkedListType<myType, Allocator>::chain linkedListType<myType, Allocator>::buildChain(
     nodeAllocator& alloc, InputIt begin, InputIt end, size_type room) {
-    chain made{nullptr, nullptr, 0};
-    try {
-        for (; begin != end; ++begin) {
-            if (static_cast<size_type>(made.length) == room) {
-                throwTooLong();
-            }
-            nodeType<myType>* const node = makeNode(alloc, *begin);
-            (made.head == nullptr ? made.head : made.tail->link) = node;
-            made.tail = node;
-            ++made.length;
+    chainBuilder made(alloc);
+    for (; begin != end; ++begin) {
+        if (made.size() == room) {
+            throwTooLong();
         }
-    } catch (...) {
-        releaseChainOf(alloc, made.head);
-        throw;
+        made.add(makeNode(alloc, *begin));
     }
-    return made;
+    return made.release();
 }
 
 template <class myType, class Allocator>
 void linkedListType<myType, Allocator>::appendChain(chain added) noexcept {
-    if (added.head == nullptr) {
-        return;
-    }
-    (first == nullptr ? first : last->link) = added.head;
-    last = added.tail;
-    count += added.length;
+    linkChainAfter(last, added);
 }
 
 template <class myType, class Allocator>
@@ -996,6 +1110,293 @@ void linkedListType<myType, Allocator>::releaseChainOf(nodeAllocator& alloc,
         head = next;
     }
 }
+
+template <class myType, class Allocator>
+typename linkedListType<myType, Allocator>::chain linkedListType<myType, Allocator>::filledChain(
+    size_type n, const myType& val) {
+    chainBuilder made(nodeAlloc());
+    for (size_type i = 0; i < n; ++i) {
+        made.add(newNode(val));
+    }
+    return made.release();
+}
+
+template <class myType, class Allocator>
+typename linkedListType<myType, Allocator>::chain linkedListType<myType, Allocator>::defaultChain(
+    size_type n) {
+    chainBuilder made(nodeAlloc());
+    for (size_type i = 0; i < n; ++i) {
+        made.add(newNode());
+    }
+    return made.release();
+}
+
+template <class myType, class Allocator>
+void linkedListType<myType, Allocator>::linkChainAfter(nodeType<myType>* prev, chain added) noexcept {
+    if (added.head == nullptr) {
+        return;
+    }
+    nodeType<myType>*& slot = prev == nullptr ? first : prev->link;
+    added.tail->link = slot;
+    slot = added.head;
+    if (added.tail->link == nullptr) {
+        last = added.tail;
+    }
+    count += added.length;
+}
+
+template <class myType, class Allocator>
+nodeType<myType>* linkedListType<myType, Allocator>::eraseAfterNode(nodeType<myType>* prev) noexcept {
+    nodeType<myType>** const link = prev == nullptr ? &first : &prev->link;
+    unlinkAt({prev, link});
+    return *link;
+}
+
+template <class myType, class Allocator>
+nodeType<myType>* linkedListType<myType, Allocator>::eraseBetween(nodeType<myType>* prev,
+                                                                  nodeType<myType>* stop) noexcept {
+    nodeType<myType>*& slot = prev == nullptr ? first : prev->link;
+    nodeType<myType>* node = slot;
+    slot = stop;
+    while (node != stop) {
+        nodeType<myType>* const next = node->link;
+        freeNode(node);
+        --count;
+        node = next;
+    }
+    if (stop == nullptr) {
+        last = prev;
+    }
+    return stop;
+}
+
+template <class myType, class Allocator>
+nodeType<myType>* linkedListType<myType, Allocator>::nodeBefore(const nodeType<myType>* node) const noexcept {
+    nodeType<myType>* prev = nullptr;
+    for (nodeType<myType>* at = first; at != node; at = at->link) {
+        prev = at;
+    }
+    return prev;
+}
+
+template <class myType, class Allocator>
+nodeType<myType>* linkedListType<myType, Allocator>::nodeAtIndex(size_type n) const noexcept {
+    nodeType<myType>* node = first;
+    for (; n > 0 && node != last; --n) {
+        node = node->link;
+    }
+    return node;
+}
+
+template <class myType, class Allocator>
+void linkedListType<myType, Allocator>::spliceBetween(nodeType<myType>* at, linkedListType& from,
+                                                      nodeType<myType>* prev,
+                                                      nodeType<myType>* stop) noexcept {
+    nodeType<myType>*& slot = prev == nullptr ? from.first : prev->link;
+    chain moved{slot, nullptr, 0};
+    if (moved.head == stop) {
+        return;
+    }
+    for (nodeType<myType>* node = moved.head; node != stop; node = node->link) {
+        moved.tail = node;
+        ++moved.length;
+    }
+    slot = stop;
+    if (stop == nullptr) {
+        from.last = prev;
+    }
+    from.count -= moved.length;
+    linkChainAfter(at, moved);
+}
+
+template <class myType, class Allocator>
+typename linkedListType<myType, Allocator>::chain linkedListType<myType, Allocator>::takeChain() noexcept {
+    const chain taken{first, last, count};
+    first = nullptr;
+    last = nullptr;
+    count = 0;
+    return taken;
+}
+
+template <class myType, class Allocator>
+template <class Less>
+void linkedListType<myType, Allocator>::mergeChains(chain& into, chain later, Less& less) {
+    if (later.head == nullptr) {
+        return;
+    }
+    nodeType<myType>* a = into.head;
+    nodeType<myType>* b = later.head;
+    nodeType<myType>* head = nullptr;
+    nodeType<myType>** tail = &head;
+    try {
+        while (a != nullptr && b != nullptr) {
+            if (less(static_cast<const myType&>(b->info), static_cast<const myType&>(a->info))) {
+                *tail = b;
+                b = b->link;
+            } else {
+                *tail = a;
+                a = a->link;
+            }
+            tail = &(*tail)->link;
+        }
+    } catch (...) {
+        // What is left of both follows what is merged, so that no node is lost.
+        *tail = a;
+        if (a != nullptr) {
+            into.tail->link = b;
+        } else {
+            *tail = b;
+        }
+        into.head = head;
+        into.tail = b != nullptr ? later.tail : into.tail;
+        into.length += later.length;
+        throw;
+    }
+    *tail = a != nullptr ? a : b;
+    into.head = head;
+    into.tail = a != nullptr ? into.tail : later.tail;
+    into.length += later.length;
+}
+
+template <class myType, class Allocator>
+template <class Less>
+void linkedListType<myType, Allocator>::sortNodes(Less less) {
+    chain nodes = takeChain();
+    try {
+        sortChain(nodes, less);
+    } catch (...) {
+        replaceChain(nodes);
+        throw;
+    }
+    replaceChain(nodes);
+}
+
+template <class myType, class Allocator>
+template <class Less>
+void linkedListType<myType, Allocator>::sortChain(chain& nodes, Less& less) {
+    // Bin i holds a sorted run of 2^i nodes, or nothing; each node is merged into the bins as a
+    // carry is into the digits of a binary counter. Bins further up hold earlier nodes, and every
+    // merge puts the earlier run first, so the sort is stable.
+    constexpr int binCount = 64;
+    constexpr chain none{nullptr, nullptr, 0};
+    chain bins[binCount] = {};
+    chain carry = none;
+    nodeType<myType>* rest = nodes.head;
+    try {
+        while (rest != nullptr) {
+            carry = {rest, rest, 1};
+            rest = rest->link;
+            carry.head->link = nullptr;
+            int bin = 0;
+            for (; bin < binCount - 1 && bins[bin].head != nullptr; ++bin) {
+                mergeChains(bins[bin], std::exchange(carry, none), less);
+                carry = std::exchange(bins[bin], none);
+            }
+            bins[bin] = std::exchange(carry, none);
+        }
+        for (chain& bin : bins) {
+            mergeChains(bin, std::exchange(carry, none), less);
+            carry = std::exchange(bin, none);
+        }
+    } catch (...) {
+        // Every node is in the rest, a bin or the carry: all of them go back, in some order.
+        nodes = carry;
+        for (const chain& bin : bins) {
+            appendTo(nodes, bin);
+        }
+        chain unsorted{rest, nullptr, 0};
+        for (nodeType<myType>* node = rest; node != nullptr; node = node->link) {
+            unsorted.tail = node;
+            ++unsorted.length;
+        }
+        appendTo(nodes, unsorted);
+        throw;
+    }
+    nodes = carry;
+}
+
+template <class myType, class Allocator>
+template <class Less>
+bool linkedListType<myType, Allocator>::chainInOrder(const chain& nodes, Less& less) {
+    for (const nodeType<myType>* node = nodes.head; node != nullptr && node->link != nullptr;
+         node = node->link) {
+        if (less(static_cast<const myType&>(node->link->info), static_cast<const myType&>(node->info))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+template <class myType, class Allocator>
+void linkedListType<myType, Allocator>::appendTo(chain& into, chain added) noexcept {
+    if (added.head == nullptr) {
+        return;
+    }
+    (into.head == nullptr ? into.head : into.tail->link) = added.head;
+    into.tail = added.tail;
+    into.length += added.length;
+}
+
+template <class myType, class Allocator>
+void linkedListType<myType, Allocator>::adoptChain(nodeType<myType>* head) noexcept {
+    chain adopted{head, nullptr, 0};
+    for (nodeType<myType>* node = head; node != nullptr; node = node->link) {
+        adopted.tail = node;
+        ++adopted.length;
+    }
+    appendChain(adopted);
+}
+
+template <class myType, class Allocator>
+template <class Less>
+void linkedListType<myType, Allocator>::mergeNodes(linkedListType& other, Less less) {
+    chain merged = takeChain();
+    try {
+        mergeChains(merged, other.takeChain(), less);
+    } catch (...) {
+        replaceChain(merged);
+        throw;
+    }
+    replaceChain(merged);
+}
+
+template <class myType, class Allocator>
+template <class Same>
+typename linkedListType<myType, Allocator>::size_type linkedListType<myType, Allocator>::uniqueNodes(
+    Same same) {
+    size_type removed = 0;
+    for (nodeType<myType>* kept = first; kept != nullptr && kept->link != nullptr;) {
+        if (same(static_cast<const myType&>(kept->info), static_cast<const myType&>(kept->link->info))) {
+            eraseAfterNode(kept);
+            ++removed;
+        } else {
+            kept = kept->link;
+        }
+    }
+    return removed;
+}
+
+template <class myType, class Allocator>
+void linkedListType<myType, Allocator>::reverseNodes() noexcept {
+    nodeType<myType>* reversed = nullptr;
+    last = first;
+    while (first != nullptr) {
+        nodeType<myType>* const next = first->link;
+        first->link = reversed;
+        reversed = first;
+        first = next;
+    }
+    first = reversed;
+}
+
+}  // namespace linkedlists
+
+#if !defined(LINKEDLISTS_NO_GLOBAL_NAMES)
+// The textbook names at global scope, so that every existing spelling (deriving from the classes
+// included) still compiles; define LINKEDLISTS_NO_GLOBAL_NAMES to leave them out.
+using linkedlists::linkedListType;
+using linkedlists::nodeType;
+#endif
 
 #if defined(__GNUC__)
 #pragma GCC diagnostic pop

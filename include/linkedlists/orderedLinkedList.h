@@ -10,6 +10,7 @@
 #include <memory_resource>
 #include <vector>
 
+#include <linkedlists/detail/listComparison.h>
 #include <linkedlists/linkedListType.h>
 
 #if defined(__GNUC__)
@@ -17,10 +18,13 @@
 #pragma GCC diagnostic ignored "-Wignored-qualifiers"
 #endif
 
-// Elements need == besides what linkedListType asks for, and < and >= for the default order.
+namespace linkedlists {
+
+// Elements need == besides what linkedListType asks for, and < for the default order.
 // A new element goes right before the first element e for which !comp(e, val) (under the default
-// order: the head test is e >= val, the walk's test e < val), so equal elements stand next to
-// each other, the one inserted last first. search and deleteNode use == whatever the order.
+// order: the head test is e >= val where T has >=, !(e < val) otherwise, and the walk's test
+// e < val), so equal elements stand next to each other, the one inserted last first. search and
+// deleteNode use == whatever the order.
 template <class myType, class Compare = std::less<myType>, class Allocator = std::allocator<myType>>
 class orderedLinkedList : public linkedListType<myType, Allocator> {
     static constexpr bool defaultOrder = std::is_same_v<Compare, std::less<myType>>;
@@ -28,14 +32,15 @@ class orderedLinkedList : public linkedListType<myType, Allocator> {
     static_assert(std::is_copy_constructible_v<myType>, "orderedLinkedList<T>: T must be copy constructible");
     static_assert(linkedlists::detail::hasEqual<myType>::value,
                   "orderedLinkedList<T>: T must have == giving bool");
-    static_assert(!defaultOrder || (linkedlists::detail::hasLess<myType>::value &&
-                                    linkedlists::detail::hasGreaterEqual<myType>::value),
-                  "orderedLinkedList<T>: the default order needs < and >= on T giving bool "
+    static_assert(!defaultOrder || linkedlists::detail::hasLess<myType>::value,
+                  "orderedLinkedList<T>: the default order needs < on T giving bool "
                   "(or give a comparison as orderedLinkedList<T, Compare>)");
     static_assert(std::is_invocable_r_v<bool, const Compare&, const myType&, const myType&>,
                   "orderedLinkedList<T, Compare>: Compare must be callable on two const T& giving bool");
 
     using base = linkedListType<myType, Allocator>;
+    using node = nodeType<myType>;
+    using chain = typename base::chain;
     static constexpr bool movesWithoutThrowing = base::movesFreely &&
                                                  std::is_nothrow_copy_constructible_v<Compare> &&
                                                  std::is_nothrow_move_assignable_v<Compare>;
@@ -161,6 +166,86 @@ public:
     // Adds copies of `init`'s elements, as the range insertion.
     void insert(std::initializer_list<myType> init) { insert(init.begin(), init.end()); }
 
+    // Adds val, moved into a node of its own, at its place: no copy. O(n); if the allocation, the
+    // move or a comparison throws, the list is unchanged (val as the move leaves it).
+    void insert(myType&& val) { emplace(std::move(val)); }
+    void insertLast(myType&& val) { emplace(std::move(val)); }
+
+    // Builds an element in place from `args`, then puts it where insert() would, and returns an
+    // iterator to it. O(n); strong.
+    template <class... Args>
+    const_iterator emplace(Args&&... args) {
+        this->checkRoom(1);
+        node* const made = this->newNode(std::forward<Args>(args)...);
+        try {
+            this->linkAfter(placeOf(made->info), made);
+        } catch (...) {
+            this->freeNode(made);
+            throw;
+        }
+        return const_iterator(made);
+    }
+
+    // Removes the element after `pos` (before_begin() or an element), which must exist, or those
+    // in (pos, stop); the rest keep their order. Returns an iterator to the element after the
+    // ones removed. O(1) / O(k); never throws.
+    const_iterator erase_after(const_iterator pos) noexcept {
+        return const_iterator(this->eraseAfterNode(base::nodeOf(pos)));
+    }
+    const_iterator erase_after(const_iterator pos, const_iterator stop) noexcept {
+        return const_iterator(this->eraseBetween(base::nodeOf(pos), base::nodeOf(stop)));
+    }
+
+    // Removes the element at `pos`, found by walking from the front (a singly linked list knows
+    // no node's predecessor); returns an iterator to the element after it. O(n); never throws.
+    const_iterator erase(const_iterator pos) noexcept {
+        return const_iterator(this->eraseAfterNode(this->nodeBefore(base::nodeOf(pos))));
+    }
+
+    // Takes every node of `other` (same comparison, equal allocator) into this list: the list
+    // that inserting other's elements one at a time, in their order, gives (equal ones newest
+    // first), as the range insertion places them. O(n + m) when `other` is in order (it is, unless
+    // a NaN-like element broke it: then O(m log m + n)); no allocation, nothing copied, `other`
+    // is left empty. Merging a list with itself does nothing. If a comparison throws, both lists
+    // are valid and sorted as far as the comparison let them be, and every element is in one.
+    void merge(orderedLinkedList& other);
+    void merge(orderedLinkedList&& other) { merge(other); }
+
+    // Removes every element == the element kept before it, so that each value stands once.
+    // Returns how many went. O(n). If == throws, those removed so far stay removed.
+    size_type unique() { return this->uniqueNodes(std::equal_to<>()); }
+    template <class BinaryPredicate>
+    size_type unique(BinaryPredicate pred) {
+        return this->uniqueNodes(pred);
+    }
+
+    // The searches of a sorted container: they stop at the first element past val's place,
+    // comparing with the list's comparison (equivalence, not ==, as std::multiset does).
+    // lower_bound: the first element not ordered before val; upper_bound: the first ordered
+    // after it; equal_range: both; find: the first equivalent element, or end(); contains. O(n)
+    // walks that end early; never copy or allocate. There is no count(val): `count` is the
+    // textbook field that classes derived from a list use; std::distance over equal_range(val)
+    // gives it.
+    [[nodiscard]] const_iterator lower_bound(const myType& val) const {
+        const node* at = this->first;
+        while (at != nullptr && walksPast(at->info, val)) {
+            at = at->link;
+        }
+        return const_iterator(at);
+    }
+    [[nodiscard]] const_iterator upper_bound(const myType& val) const {
+        return pastEquivalent(lower_bound(val), val);
+    }
+    [[nodiscard]] std::pair<const_iterator, const_iterator> equal_range(const myType& val) const {
+        const const_iterator from = lower_bound(val);
+        return {from, pastEquivalent(from, val)};
+    }
+    [[nodiscard]] const_iterator find(const myType& val) const {
+        const const_iterator at = lower_bound(val);
+        return at != this->end() && !comp_(val, *at) ? at : this->end();
+    }
+    [[nodiscard]] bool contains(const myType& val) const { return find(val) != this->end(); }
+
     // Removes the first element == val (in an ascending list, the last inserted of the equal ones).
     // On an empty list writes "Cannot delete from an empty list." and a line break to std::cout;
     // when no element equals val, "The item to be deleted is not in the list." and a line break.
@@ -191,18 +276,48 @@ public:
     }
     friend bool operator!=(const orderedLinkedList& a, const orderedLinkedList& b) { return !(a == b); }
 
+    // Lexicographic order by the elements' < (or <=>), as the standard containers have it. O(n).
+    LINKEDLISTS_LIST_ORDER(orderedLinkedList)
+
 private:
     // The two tests of the insertion walk: whether a new element goes before `element` at the
     // head, and whether the walk passes `element`. Under the default order they are >= and <, as they always
     // were; for ordinary values the same rule, while a NaN, for which neither holds, lands right after the
     // first node.
     [[nodiscard]] bool goesBeforeHead(const myType& element, const myType& val) const {
-        if constexpr (defaultOrder) {
+        if constexpr (defaultOrder && linkedlists::detail::hasGreaterEqual<myType>::value) {
             return element >= val;
         } else {
             return !comp_(element, val);
         }
     }
+    // False for an element the default order cannot place among the others: one that is not
+    // >= itself, as a NaN. Such elements go in after a range, each by insert's rule.
+    [[nodiscard]] static bool orderedWithItself(const myType& val) {
+        if constexpr (defaultOrder && linkedlists::detail::hasGreaterEqual<myType>::value) {
+            return val >= val;  // NOLINT(misc-redundant-expression): false exactly for such values
+        } else {
+            return true;
+        }
+    }
+
+    // From `from`, the first element that val is ordered before.
+    [[nodiscard]] const_iterator pastEquivalent(const_iterator from, const myType& val) const {
+        while (from != this->end() && !comp_(val, *from)) {
+            ++from;
+        }
+        return from;
+    }
+
+    // Links `sorted` (in this list's order, equal elements newest first) into the chain in one
+    // walk, then places each node of `unordered` by insert's rule. If a comparison throws,
+    // unlinked(head) is called for each chain of nodes not yet linked.
+    template <class Unlinked>
+    void mergeIn(chain sorted, chain unordered, Unlinked unlinked);
+
+    // Turns each run of equal elements of `nodes` around: one at a time, each new element goes
+    // before the equal ones already there. If a comparison throws, `nodes` stays whole.
+    void reverseEqualRuns(chain& nodes) const;
     [[nodiscard]] bool walksPast(const myType& element, const myType& val) const {
         return comp_(element, val);
     }
@@ -265,9 +380,6 @@ void orderedLinkedList<myType, Compare, Allocator>::insertSorted(std::vector<myT
     // insert's own rule.
     auto ordered = added.end();
     if constexpr (defaultOrder) {
-        const auto orderedWithItself = [](const myType& val) {
-            return val >= val;  // NOLINT(misc-redundant-expression): false exactly for such values
-        };
         ordered = std::stable_partition(added.begin(), added.end(), orderedWithItself);
     }
 
@@ -287,9 +399,9 @@ void orderedLinkedList<myType, Compare, Allocator>::insertSorted(std::vector<myT
 
     // Every node is made before the chain is touched, so a failed allocation or copy changes nothing.
     const auto room = this->max_size();
-    const typename base::chain sorted =
+    const chain sorted =
         this->copyChain(std::make_move_iterator(added.begin()), std::make_move_iterator(ordered), room);
-    typename base::chain unordered{nullptr, nullptr, 0};
+    chain unordered{nullptr, nullptr, 0};
     try {
         unordered =
             this->copyChain(std::make_move_iterator(ordered), std::make_move_iterator(added.end()), room);
@@ -297,41 +409,106 @@ void orderedLinkedList<myType, Compare, Allocator>::insertSorted(std::vector<myT
         this->releaseChain(sorted.head);
         throw;
     }
+    mergeIn(sorted, unordered, [this](node* head) noexcept { this->releaseChain(head); });
+}
 
-    // Merge in one walk. `link` is the pointer that leads to the next old node; new nodes are
-    // linked in front of it and never compared again, which keeps equal new elements in the
-    // order just given. A node not yet linked is released if a comparison throws.
-    nodeType<myType>* next = sorted.head;
+template <class myType, class Compare, class Allocator>
+template <class Unlinked>
+void orderedLinkedList<myType, Compare, Allocator>::mergeIn(chain sorted, chain unordered,
+                                                            Unlinked unlinked) {
+    // `link` is the pointer that leads to the next old node; new nodes are linked in front of it
+    // and never compared again, which keeps equal new elements in the order given.
+    node* next = sorted.head;
     bool sortedLinked = false;
     try {
-        nodeType<myType>* prev = nullptr;
-        nodeType<myType>** link = &this->first;
+        node* prev = nullptr;
+        node** link = &this->first;
         while (next != nullptr) {
-            nodeType<myType>* const node = next;
-            while (*link != nullptr && (link == &this->first ? !goesBeforeHead((*link)->info, node->info)
-                                                             : walksPast((*link)->info, node->info))) {
+            node* const added = next;
+            while (*link != nullptr && (link == &this->first ? !goesBeforeHead((*link)->info, added->info)
+                                                             : walksPast((*link)->info, added->info))) {
                 prev = *link;
                 link = &prev->link;
             }
-            next = node->link;
-            this->linkAfter(prev, node);
-            prev = node;
-            link = &node->link;
+            next = added->link;
+            this->linkAfter(prev, added);
+            prev = added;
+            link = &added->link;
         }
         sortedLinked = true;
         for (next = unordered.head; next != nullptr;) {
-            nodeType<myType>* const node = next;
-            nodeType<myType>* const after = placeOf(node->info);
-            next = node->link;
-            this->linkAfter(after, node);
+            node* const added = next;
+            node* const after = placeOf(added->info);
+            next = added->link;
+            this->linkAfter(after, added);
         }
     } catch (...) {
-        this->releaseChain(next);
+        unlinked(next);
         if (!sortedLinked) {
-            this->releaseChain(unordered.head);
+            unlinked(unordered.head);
         }
         throw;
     }
+}
+
+template <class myType, class Compare, class Allocator>
+void orderedLinkedList<myType, Compare, Allocator>::reverseEqualRuns(chain& nodes) const {
+    node** link = &nodes.head;
+    while (*link != nullptr) {
+        node* const runHead = *link;
+        node* runLast = runHead;
+        while (runLast->link != nullptr && !walksPast(runHead->info, runLast->link->info)) {
+            runLast = runLast->link;
+        }
+        node* const after = runLast->link;
+        node* reversed = after;
+        for (node* at = runHead; at != after;) {
+            node* const following = at->link;
+            at->link = reversed;
+            reversed = at;
+            at = following;
+        }
+        *link = runLast;
+        link = &runHead->link;
+        if (after == nullptr) {
+            nodes.tail = runHead;
+        }
+    }
+}
+
+template <class myType, class Compare, class Allocator>
+void orderedLinkedList<myType, Compare, Allocator>::merge(orderedLinkedList& other) {
+    if (&other == this) {
+        return;
+    }
+    this->checkRoom(other.size());
+    // The nodes not yet placed go back to `other` if a comparison throws.
+    const auto giveBack = [&other](node* head) noexcept { other.adoptChain(head); };
+    chain taken = other.takeChain();
+    chain sorted{nullptr, nullptr, 0};
+    chain unordered{nullptr, nullptr, 0};
+    try {
+        // As the range insertion does: elements not ordered with themselves apart, the rest in
+        // this list's order with equal ones turned around, then one walk.
+        while (taken.head != nullptr) {
+            node* const at = taken.head;
+            chain& to = orderedWithItself(at->info) ? sorted : unordered;
+            taken.head = at->link;
+            at->link = nullptr;
+            base::appendTo(to, chain{at, at, 1});
+        }
+        const auto less = [this](const myType& a, const myType& b) { return walksPast(a, b); };
+        if (!base::chainInOrder(sorted, less)) {
+            base::sortChain(sorted, less);
+        }
+        reverseEqualRuns(sorted);
+    } catch (...) {
+        giveBack(sorted.head);
+        giveBack(unordered.head);
+        giveBack(taken.head);
+        throw;
+    }
+    mergeIn(sorted, unordered, giveBack);
 }
 
 template <class myType, class Compare, class Allocator>
@@ -360,21 +537,51 @@ bool orderedLinkedList<myType, Compare, Allocator>::inThisOrder(
     if (outOfOrder != otherList.end()) {
         return false;
     }
-    if constexpr (defaultOrder) {
-        return std::all_of(otherList.begin(), otherList.end(), [](const myType& val) {
-            return val >= val;  // NOLINT(misc-redundant-expression): false exactly for such values
-        });
-    }
-    return true;
+    return std::all_of(otherList.begin(), otherList.end(), orderedWithItself);
 }
 
-namespace linkedlists::pmr {
+// The element type from an iterator pair, with an optional comparison and allocator.
+template <class InputIt, class Compare = std::less<linkedlists::detail::iteratorValue<InputIt>>,
+          class Allocator = std::allocator<linkedlists::detail::iteratorValue<InputIt>>,
+          linkedlists::detail::requireInputIterator<InputIt> = 0,
+          linkedlists::detail::requireNotAllocator<Compare> = 0,
+          linkedlists::detail::requireAllocator<Allocator> = 0>
+orderedLinkedList(InputIt, InputIt, Compare = Compare(), Allocator = Allocator())
+    -> orderedLinkedList<linkedlists::detail::iteratorValue<InputIt>, Compare, Allocator>;
+template <class InputIt, class Allocator, linkedlists::detail::requireInputIterator<InputIt> = 0,
+          linkedlists::detail::requireAllocator<Allocator> = 0>
+orderedLinkedList(InputIt, InputIt, Allocator)
+    -> orderedLinkedList<linkedlists::detail::iteratorValue<InputIt>,
+                         std::less<linkedlists::detail::iteratorValue<InputIt>>, Allocator>;
+template <class T, class Allocator, linkedlists::detail::requireAllocator<Allocator> = 0>
+orderedLinkedList(std::initializer_list<T>, Allocator) -> orderedLinkedList<T, std::less<T>, Allocator>;
+
+// Removes every element == val, or for which pred is true; returns how many went. O(n). Found
+// by argument-dependent lookup, as std::erase and std::erase_if are for the standard containers.
+template <class myType, class Compare, class Allocator, class U>
+typename orderedLinkedList<myType, Compare, Allocator>::size_type erase(
+    orderedLinkedList<myType, Compare, Allocator>& list, const U& val) {
+    return list.remove_if([&val](const myType& element) { return element == val; });
+}
+template <class myType, class Compare, class Allocator, class Predicate>
+typename orderedLinkedList<myType, Compare, Allocator>::size_type erase_if(
+    orderedLinkedList<myType, Compare, Allocator>& list, Predicate pred) {
+    return list.remove_if(pred);
+}
+
+namespace pmr {
 
 // A sorted list whose nodes come from a std::pmr::memory_resource.
 template <class T, class Compare = std::less<T>>
-using orderedLinkedList = ::orderedLinkedList<T, Compare, std::pmr::polymorphic_allocator<T>>;
+using orderedLinkedList = linkedlists::orderedLinkedList<T, Compare, std::pmr::polymorphic_allocator<T>>;
 
-}  // namespace linkedlists::pmr
+}  // namespace pmr
+
+}  // namespace linkedlists
+
+#if !defined(LINKEDLISTS_NO_GLOBAL_NAMES)
+using linkedlists::orderedLinkedList;
+#endif
 
 #if defined(__GNUC__)
 #pragma GCC diagnostic pop

@@ -2,16 +2,20 @@
 #ifndef LINKEDLISTS_UNORDEREDLINKEDLIST_H
 #define LINKEDLISTS_UNORDEREDLINKEDLIST_H
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <memory_resource>
 
+#include <linkedlists/detail/listComparison.h>
 #include <linkedlists/linkedListType.h>
 
 #if defined(__GNUC__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wignored-qualifiers"
 #endif
+
+namespace linkedlists {
 
 // Elements need == besides what linkedListType asks for. Duplicates are kept, in the order added.
 template <class myType, class Allocator = std::allocator<myType>>
@@ -22,6 +26,7 @@ class unorderedLinkedList : public linkedListType<myType, Allocator> {
                   "unorderedLinkedList<T>: T must have == giving bool");
 
     using base = linkedListType<myType, Allocator>;
+    using node = nodeType<myType>;
 
 public:
     using typename base::size_type;
@@ -96,6 +101,183 @@ public:
     // Appends copies of `init`'s elements, as the range insertion.
     void insert(std::initializer_list<myType> init) { insert(init.begin(), init.end()); }
 
+    // Appends val, moved into a node of its own: no copy. O(1); if the allocation or the move
+    // throws, the list is unchanged (val as the move leaves it).
+    void insert(myType&& val) { emplace_back(std::move(val)); }
+    void insertLast(myType&& val) { emplace_back(std::move(val)); }
+
+    // Appends an element constructed in place from `args` and returns an iterator to it. O(1);
+    // strong.
+    template <class... Args>
+    iterator emplace(Args&&... args) {
+        emplace_back(std::forward<Args>(args)...);
+        return iterator(this->last);
+    }
+
+    // At the front: a copy of val, val moved, or an element built from `args` (which returns it).
+    // O(1); strong.
+    void push_front(const myType& val) { emplace_front(val); }
+    void push_front(myType&& val) { emplace_front(std::move(val)); }
+    template <class... Args>
+    myType& emplace_front(Args&&... args) {
+        this->checkRoom(1);
+        node* const made = this->newNode(std::forward<Args>(args)...);
+        this->linkAfter(nullptr, made);
+        return made->info;
+    }
+
+    // At the back, through the final node the list keeps: O(1), which std::forward_list cannot
+    // offer. Strong.
+    void push_back(const myType& val) { emplace_back(val); }
+    void push_back(myType&& val) { emplace_back(std::move(val)); }
+    template <class... Args>
+    myType& emplace_back(Args&&... args) {
+        this->checkRoom(1);
+        node* const made = this->newNode(std::forward<Args>(args)...);
+        this->appendNode(made);
+        return made->info;
+    }
+
+    // The position before the first element, as a mutable iterator; ++ gives begin(). O(1).
+    [[nodiscard]] iterator before_begin() noexcept { return base::mutableAt(base::before_begin()); }
+    using base::before_begin;
+
+    // After `pos` (before_begin() or an element of this list): a copy of val, val moved, `n`
+    // copies of val, copies of [begin, end) or of `init`. Returns an iterator to the last element
+    // inserted, or `pos` when none is. O(1) for one element, O(k) for k; strong (the new nodes
+    // are made aside, then linked in).
+    iterator insert_after(const_iterator pos, const myType& val) { return emplace_after(pos, val); }
+    iterator insert_after(const_iterator pos, myType&& val) { return emplace_after(pos, std::move(val)); }
+    iterator insert_after(const_iterator pos, size_type n, const myType& val) {
+        this->checkRoom(n);
+        return linkMade(pos, this->filledChain(n, val));
+    }
+    template <class InputIt, linkedlists::detail::requireInputIterator<InputIt> = 0>
+    iterator insert_after(const_iterator pos, InputIt begin, InputIt end) {
+        return linkMade(pos, this->copyChain(begin, end, this->max_size() - this->size()));
+    }
+    iterator insert_after(const_iterator pos, std::initializer_list<myType> init) {
+        return insert_after(pos, init.begin(), init.end());
+    }
+
+    // After `pos`, an element constructed in place from `args`; returns an iterator to it. O(1);
+    // strong.
+    template <class... Args>
+    iterator emplace_after(const_iterator pos, Args&&... args) {
+        this->checkRoom(1);
+        node* const made = this->newNode(std::forward<Args>(args)...);
+        this->linkAfter(base::nodeOf(pos), made);
+        return iterator(made);
+    }
+
+    // Removes the element after `pos`, which must exist, or those in (pos, stop); returns an
+    // iterator to the element after the ones removed. O(1) / O(k); never throws.
+    iterator erase_after(const_iterator pos) noexcept {
+        return iterator(this->eraseAfterNode(base::nodeOf(pos)));
+    }
+    iterator erase_after(const_iterator pos, const_iterator stop) noexcept {
+        return iterator(this->eraseBetween(base::nodeOf(pos), base::nodeOf(stop)));
+    }
+
+    // Removes the element at `pos`, found by walking from the front (a singly linked list knows
+    // no node's predecessor); returns an iterator to the element after it. O(n); never throws.
+    iterator erase(const_iterator pos) noexcept {
+        return iterator(this->eraseAfterNode(this->nodeBefore(base::nodeOf(pos))));
+    }
+
+    // Moves elements of `other` (which must have an equal allocator) after `pos`: all of them,
+    // the one after `it`, or those in (before, stop). No element is copied or moved and no
+    // iterator is invalidated. Whole list O(1), through the final nodes both lists keep; one
+    // element O(1); a range O(k), to count it. `other` may be this list, `pos` then not in the
+    // range moved. Never throws.
+    void splice_after(const_iterator pos, unorderedLinkedList& other) noexcept {
+        if (&other != this) {
+            this->linkChainAfter(base::nodeOf(pos), other.takeChain());
+        }
+    }
+    void splice_after(const_iterator pos, unorderedLinkedList&& other) noexcept { splice_after(pos, other); }
+    void splice_after(const_iterator pos, unorderedLinkedList& other, const_iterator it) noexcept {
+        node* const at = base::nodeOf(pos);
+        node* const before = base::nodeOf(it);
+        node* const moved = before == nullptr ? other.first : before->link;
+        if (at == before || at == moved || moved == nullptr) {
+            return;  // already there, or nothing to move
+        }
+        this->spliceBetween(at, other, before, moved->link);
+    }
+    void splice_after(const_iterator pos, unorderedLinkedList&& other, const_iterator it) noexcept {
+        splice_after(pos, other, it);
+    }
+    void splice_after(const_iterator pos, unorderedLinkedList& other, const_iterator before,
+                      const_iterator stop) noexcept {
+        this->spliceBetween(base::nodeOf(pos), other, base::nodeOf(before), base::nodeOf(stop));
+    }
+    void splice_after(const_iterator pos, unorderedLinkedList&& other, const_iterator before,
+                      const_iterator stop) noexcept {
+        splice_after(pos, other, before, stop);
+    }
+
+    // Merges `other` (with an equal allocator), both in order by `comp` (by < without one), into
+    // this list; ties keep this list's elements first. O(n + m), no allocation, nothing copied.
+    // Merging a list with itself does nothing. If a comparison throws, this list holds every
+    // element of both, in some order, and `other` is empty.
+    void merge(unorderedLinkedList& other) { merge(other, std::less<>()); }
+    void merge(unorderedLinkedList&& other) { merge(other, std::less<>()); }
+    template <class Compare>
+    void merge(unorderedLinkedList& other, Compare comp) {
+        if (&other != this) {
+            this->mergeNodes(other, comp);
+        }
+    }
+    template <class Compare>
+    void merge(unorderedLinkedList&& other, Compare comp) {
+        merge(other, comp);
+    }
+
+    // Sorts the elements, stably, by < or by `comp`: a merge sort of the nodes, O(n log n), in
+    // place, no allocation, nothing copied. If a comparison throws, the list holds every element,
+    // in some order.
+    void sort() { sort(std::less<>()); }
+    template <class Compare>
+    void sort(Compare comp) {
+        this->sortNodes(comp);
+    }
+
+    // Turns the order around. O(n), never throws.
+    void reverse() noexcept { this->reverseNodes(); }
+
+    // Removes every element == (or for which pred(kept, element) holds with) the element kept
+    // before it, and returns how many went. O(n). If == or pred throws, those removed so far
+    // stay removed.
+    size_type unique() { return unique(std::equal_to<>()); }
+    template <class BinaryPredicate>
+    size_type unique(BinaryPredicate pred) {
+        return this->uniqueNodes(pred);
+    }
+
+    // Makes the list `n` long: removes elements from the back, or appends value-initialised
+    // elements (or copies of val). O(n); growing is strong.
+    void resize(size_type n) {
+        resizeWith(n, [this](size_type more) { return this->defaultChain(more); });
+    }
+    void resize(size_type n, const myType& val) {
+        resizeWith(n, [this, &val](size_type more) { return this->filledChain(more, val); });
+    }
+
+    // Replaces the contents with `n` copies of val, copies of [begin, end) (which may be this
+    // list's own) or of `init`. O(n + k); strong: the new nodes are made before the old go.
+    void assign(size_type n, const myType& val) {
+        if (n > this->max_size()) {
+            base::throwTooLong();
+        }
+        this->replaceChain(this->filledChain(n, val));
+    }
+    template <class InputIt, linkedlists::detail::requireInputIterator<InputIt> = 0>
+    void assign(InputIt begin, InputIt end) {
+        this->replaceChain(this->copyChain(begin, end, this->max_size()));
+    }
+    void assign(std::initializer_list<myType> init) { assign(init.begin(), init.end()); }
+
     // Removes the first element == val, the earliest added of the equal ones.
     // On an empty list writes "Cannot delete from an empty list." and a line break to std::cout;
     // when no element equals val, "The item to be deleted is not in the list." and a line break.
@@ -124,7 +306,52 @@ public:
         return a.equalElements(b);
     }
     friend bool operator!=(const unorderedLinkedList& a, const unorderedLinkedList& b) { return !(a == b); }
+
+    // Lexicographic order by the elements' < (or <=>), as the standard containers have it. O(n).
+    LINKEDLISTS_LIST_ORDER(unorderedLinkedList)
+
+private:
+    // Links a chain made aside after `pos`; an iterator to its last node, or `pos` for none.
+    iterator linkMade(const_iterator pos, typename base::chain made) noexcept {
+        if (made.head == nullptr) {
+            return base::mutableAt(pos);
+        }
+        this->linkChainAfter(base::nodeOf(pos), made);
+        return iterator(made.tail);
+    }
+
+    // resize(): `grow(k)` makes the chain of k new elements.
+    template <class Grow>
+    void resizeWith(size_type n, Grow grow) {
+        if (n < this->size()) {
+            this->eraseBetween(n == 0 ? nullptr : this->nodeAtIndex(n - 1), nullptr);
+        } else if (n > this->size()) {
+            const size_type more = n - this->size();
+            this->checkRoom(more);
+            this->appendChain(grow(more));
+        }
+    }
 };
+
+// The element type from an iterator pair: unorderedLinkedList list(v.begin(), v.end()).
+template <class InputIt, class Allocator = std::allocator<linkedlists::detail::iteratorValue<InputIt>>,
+          linkedlists::detail::requireInputIterator<InputIt> = 0,
+          linkedlists::detail::requireAllocator<Allocator> = 0>
+unorderedLinkedList(InputIt, InputIt, Allocator = Allocator())
+    -> unorderedLinkedList<linkedlists::detail::iteratorValue<InputIt>, Allocator>;
+
+// Removes every element == val, or for which pred is true; returns how many went. O(n). Found
+// by argument-dependent lookup, as std::erase and std::erase_if are for the standard containers.
+template <class myType, class Allocator, class U>
+typename unorderedLinkedList<myType, Allocator>::size_type erase(unorderedLinkedList<myType, Allocator>& list,
+                                                                 const U& val) {
+    return list.remove_if([&val](const myType& element) { return element == val; });
+}
+template <class myType, class Allocator, class Predicate>
+typename unorderedLinkedList<myType, Allocator>::size_type erase_if(
+    unorderedLinkedList<myType, Allocator>& list, Predicate pred) {
+    return list.remove_if(pred);
+}
 
 template <class myType, class Allocator>
 const bool unorderedLinkedList<myType, Allocator>::search(const myType& val) {
@@ -147,13 +374,19 @@ void unorderedLinkedList<myType, Allocator>::deleteNode(const myType& val) {
     this->deleteFirstEqual(val);
 }
 
-namespace linkedlists::pmr {
+namespace pmr {
 
 // An insertion-order list whose nodes come from a std::pmr::memory_resource.
 template <class T>
-using unorderedLinkedList = ::unorderedLinkedList<T, std::pmr::polymorphic_allocator<T>>;
+using unorderedLinkedList = linkedlists::unorderedLinkedList<T, std::pmr::polymorphic_allocator<T>>;
 
-}  // namespace linkedlists::pmr
+}  // namespace pmr
+
+}  // namespace linkedlists
+
+#if !defined(LINKEDLISTS_NO_GLOBAL_NAMES)
+using linkedlists::unorderedLinkedList;
+#endif
 
 #if defined(__GNUC__)
 #pragma GCC diagnostic pop

@@ -11,13 +11,15 @@
 #include <linkedlists/orderedLinkedList.h>
 #include <linkedlists/unorderedLinkedList.h>
 
-template class orderedLinkedList<int>;
-template class orderedLinkedList<std::string, std::greater<>>;
-template class orderedLinkedList<double, std::less<double>,  // NOLINT(modernize-use-transparent-functors)
-                                 std::pmr::polymorphic_allocator<double>>;
-template class unorderedLinkedList<std::string>;
-template class unorderedLinkedList<int, linkedlists::poolAllocator<int>>;
-template class unorderedLinkedList<std::pmr::string, std::pmr::polymorphic_allocator<std::pmr::string>>;
+template class linkedlists::orderedLinkedList<int>;
+template class linkedlists::orderedLinkedList<std::string, std::greater<>>;
+template class linkedlists::orderedLinkedList<
+    double, std::less<double>,  // NOLINT(modernize-use-transparent-functors)
+    std::pmr::polymorphic_allocator<double>>;
+template class linkedlists::unorderedLinkedList<std::string>;
+template class linkedlists::unorderedLinkedList<int, linkedlists::poolAllocator<int>>;
+template class linkedlists::unorderedLinkedList<std::pmr::string,
+                                                std::pmr::polymorphic_allocator<std::pmr::string>>;
 
 namespace {
 

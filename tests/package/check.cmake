@@ -20,6 +20,7 @@ set(installed_files
     include/linkedlists/detail/elementChecks.h
     include/linkedlists/detail/config.h
     include/linkedlists/detail/elementWriter.h
+    include/linkedlists/detail/listComparison.h
     include/linkedlists/nodePool.h
     share/cmake/linkedlists/linkedlistsConfig.cmake
     share/cmake/linkedlists/linkedlistsConfigVersion.cmake

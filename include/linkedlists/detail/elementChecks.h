@@ -4,6 +4,7 @@
 #ifndef LINKEDLISTS_DETAIL_ELEMENTCHECKS_H
 #define LINKEDLISTS_DETAIL_ELEMENTCHECKS_H
 
+#include <cstddef>
 #include <iterator>
 #include <memory>
 #include <ostream>
@@ -62,6 +63,23 @@ struct constructsElements<Allocator, std::void_t<decltype(std::declval<Allocator
 
 template <class It>
 using requireInputIterator = std::enable_if_t<isInputIterator<It>::value, int>;
+
+// What the deduction guides take for an allocator: a type with value_type and allocate(n), as
+// the standard containers tell an allocator from a comparison.
+template <class A, class = void>
+struct isAllocator : std::false_type {};
+template <class A>
+struct isAllocator<A,
+                   std::void_t<typename A::value_type, decltype(std::declval<A&>().allocate(std::size_t{}))>>
+    : std::true_type {};
+
+template <class A>
+using requireAllocator = std::enable_if_t<isAllocator<A>::value, int>;
+template <class A>
+using requireNotAllocator = std::enable_if_t<!isAllocator<A>::value, int>;
+
+template <class It>
+using iteratorValue = typename std::iterator_traits<It>::value_type;
 
 }  // namespace linkedlists::detail
 

@@ -1,0 +1,71 @@
+// detail/listComparison.h: the lexicographic order between two lists of one kind, as the
+// standard containers have it: <=> in C++20, <, >, <= and >= before it.
+#ifndef LINKEDLISTS_DETAIL_LISTCOMPARISON_H
+#define LINKEDLISTS_DETAIL_LISTCOMPARISON_H
+
+#include <algorithm>
+
+#if defined(__cpp_impl_three_way_comparison) && __cpp_impl_three_way_comparison >= 201907L && \
+    __has_include(<compare>)
+#include <compare>
+#if defined(__cpp_lib_three_way_comparison) && __cpp_lib_three_way_comparison >= 201907L
+#define LINKEDLISTS_THREE_WAY 1
+#include <concepts>
+#endif
+#endif
+
+namespace linkedlists::detail {
+
+#if defined(LINKEDLISTS_THREE_WAY)
+// <=> of the elements where they have it, otherwise an order made from <.
+struct synthThreeWay {
+    template <class T>
+    constexpr auto operator()(const T& a, const T& b) const {
+        if constexpr (std::three_way_comparable<T>) {
+            return a <=> b;
+        } else {
+            if (a < b) {
+                return std::weak_ordering::less;
+            }
+            if (b < a) {
+                return std::weak_ordering::greater;
+            }
+            return std::weak_ordering::equivalent;
+        }
+    }
+};
+
+template <class List>
+auto compareLists(const List& a, const List& b) {
+    return std::lexicographical_compare_three_way(a.begin(), a.end(), b.begin(), b.end(), synthThreeWay{});
+}
+#endif
+
+template <class List>
+bool lexicographicallyLess(const List& a, const List& b) {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end());
+}
+
+}  // namespace linkedlists::detail
+
+// The relational operators of a list class L, in the class's body.
+#if defined(LINKEDLISTS_THREE_WAY)
+#define LINKEDLISTS_LIST_ORDER(L) \
+    friend auto operator<=>(const L& a, const L& b) { return linkedlists::detail::compareLists(a, b); }
+#else
+#define LINKEDLISTS_LIST_ORDER(L)                                 \
+    friend bool operator<(const L& a, const L& b) {               \
+        return linkedlists::detail::lexicographicallyLess(a, b);  \
+    }                                                             \
+    friend bool operator>(const L& a, const L& b) {               \
+        return linkedlists::detail::lexicographicallyLess(b, a);  \
+    }                                                             \
+    friend bool operator<=(const L& a, const L& b) {              \
+        return !linkedlists::detail::lexicographicallyLess(b, a); \
+    }                                                             \
+    friend bool operator>=(const L& a, const L& b) {              \
+        return !linkedlists::detail::lexicographicallyLess(a, b); \
+    }
+#endif
+
+#endif  // LINKEDLISTS_DETAIL_LISTCOMPARISON_H
