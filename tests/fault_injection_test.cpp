@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iterator>
 #include <memory_resource>
 #include <new>
 #include <string>
@@ -162,6 +163,15 @@ int failEachInTurn(List& list, Operation operation) {
     }
 }
 
+// failEachInTurn for each operation, each of which must have failed at least `atLeast` times.
+template <class Faults, class List, class... Operations>
+void sweepEach(List& list, int atLeast, Operations... operations) {
+    const int failures[] = {failEachInTurn<Faults>(list, operations)...};
+    for (const int failed : failures) {
+        EXPECT_GE(failed, atLeast);
+    }
+}
+
 template <class List>
 class faultInjection : public ::testing::Test {};
 TYPED_TEST_SUITE(faultInjection, bothLists, listKindName);
@@ -241,6 +251,35 @@ TYPED_TEST(faultInjection, everyFailedAllocationOfAResourceLeavesTheListAsItWas)
                                              [&range](textList& l) { l.insert(range.begin(), range.end()); }),
               static_cast<int>(range.size()));
     EXPECT_EQ(target.size(), source.size() + range.size());
+}
+
+// The operations that build elements in place or insert at a position are strong too: every
+// allocation and every element copy they make is failed in turn.
+TYPED_TEST(faultInjection, everyFailedAllocationOrCopyOfAnInPlaceOrPositionalInsertionChangesNothing) {
+    using textList = rebind<TypeParam, std::string>;
+    using bombList = rebind<TypeParam, copyBomb>;
+    textList texts{longText(3), longText(1), longText(2)};
+    bombList bombs{copyBomb(3), copyBomb(1), copyBomb(2)};
+    EXPECT_GE(failEachInTurn<allocationFaults>(texts, [](textList& l) { l.emplace(longText(5)); }), 1);
+    EXPECT_GE(failEachInTurn<allocationFaults>(texts, [](textList& l) { l.insert(longText(6)); }), 1);
+    EXPECT_EQ(failEachInTurn<copyFaults>(bombs, [](bombList& l) { l.emplace(copyBomb(4)); }), 1);
+    if constexpr (std::is_same_v<TypeParam, unorderedLinkedList<int>>) {
+        const std::string text = longText(8);
+        const std::vector<std::string> range{longText(9), longText(10)};
+        sweepEach<allocationFaults>(
+            texts, 1, [&text](textList& l) { l.push_front(text); },
+            [&text](textList& l) { l.emplace_back(text); },
+            [&text](textList& l) { l.insert_after(std::next(l.cbegin()), text); },
+            [&text](textList& l) { l.insert_after(l.cbefore_begin(), 3, text); },
+            [&range](textList& l) { l.insert_after(l.cbegin(), range.begin(), range.end()); },
+            [&text](textList& l) { l.resize(l.size() + 2, text); },
+            [&range](textList& l) { l.assign(range.begin(), range.end()); },
+            [&text](textList& l) { l.assign(4, text); });
+        sweepEach<copyFaults>(
+            bombs, 3, [](bombList& l) { l.insert_after(l.cbegin(), 3, copyBomb(7)); },
+            [](bombList& l) { l.resize(l.size() + 3, copyBomb(7)); },
+            [](bombList& l) { l.assign(3, copyBomb(7)); });
+    }
 }
 
 TYPED_TEST(faultInjection, everyFailedElementCopyLeavesTheListAsItWas) {
