@@ -9,7 +9,8 @@
 //   low six bits   the operation (see `operation` below; codes past the last wrap around)
 //   bit 6          which of the two lists it works on (the other is the second party of a copy,
 //                  an assignment, a swap or a comparison)
-// The range operations take a count (0 to 7) from the next byte, then that many values.
+// The range operations take a count (0 to 7) from the next byte, then that many values. The
+// positional operations (insert_after, erase_after, splice_after, ...) run against the model too.
 //
 // Besides the two lists, each session keeps a list of the other kind for copyList across kinds,
 // an iterator kept across steps (checked wherever it must stay valid), and, for the element type
@@ -85,6 +86,12 @@ enum class operation : std::uint8_t {
     keepIterator,
     printToFailingStream,
     armFailure,
+    positional,  // a position from the next byte, then what to do there from the one after
+    reorder,     // sort, reverse or unique
+    mergeOther,
+    spliceOther,
+    resizeOrAssign,
+    sortedSearch,
     count,  // the number of operations, not one of them
 };
 
@@ -601,6 +608,148 @@ private:
                 }
                 break;
             }
+            case operation::positional: {
+                const std::size_t at = model.empty() ? 0 : input.next() % (model.size() + 1);
+                const std::uint8_t what = input.next();
+                const T val = valueFrom<T>(input.next());
+                const auto pos = std::next(list.cbefore_begin(), static_cast<std::ptrdiff_t>(at));
+                const auto index = static_cast<std::ptrdiff_t>(at);
+                switch (what % 5) {
+                    case 0:  // erase_after, where there is an element after the position
+                        if (at < model.size()) {
+                            guarded([&] { list.erase_after(pos); });
+                            model.erase(model.begin() + index);
+                        }
+                        break;
+                    case 1:  // erase at the position's element
+                        if (at > 0) {
+                            guarded([&] { list.erase(std::next(list.cbegin(), index - 1)); });
+                            model.erase(model.begin() + index - 1);
+                        }
+                        break;
+                    case 2:
+                        if (!model.empty()) {
+                            guarded([&] { list.pop_front(); });
+                            model.erase(model.begin());
+                        }
+                        break;
+                    case 3:
+                        guarded([&] { list.emplace(val); });
+                        modelInsert(&list, model, val);
+                        break;
+                    default:
+                        if constexpr (!isSorted<List>) {
+                            const std::size_t copies = what / 5 % 3;
+                            guarded([&] { list.insert_after(pos, copies, val); });
+                            model.insert(model.begin() + index, copies, val);
+                        }
+                        break;
+                }
+                break;
+            }
+            case operation::reorder: {
+                const std::uint8_t what = input.next() % 3;
+                if constexpr (!isSorted<List>) {
+                    // With a NaN there is no order, and two correct sorts may differ.
+                    if (what == 0 && withoutNaN(model)) {
+                        guarded([&] { list.sort(); });
+                        std::stable_sort(model.begin(), model.end(), less);
+                    } else if (what == 1) {
+                        guarded([&] { list.reverse(); });
+                        std::reverse(model.begin(), model.end());
+                    }
+                }
+                if (what == 2) {
+                    std::size_t removed = 0;
+                    guarded([&] { removed = list.unique(); });
+                    const auto before = model.size();
+                    model.erase(std::unique(model.begin(), model.end(), equal), model.end());
+                    if (removed != before - model.size()) {
+                        fail("unique", "returned the wrong count");
+                    }
+                }
+                break;
+            }
+            case operation::mergeOther:
+            case operation::spliceOther: {
+                // Nodes pass between lists only when their allocators are equal.
+                List& from = *lists_[other];
+                if (list.get_allocator() != from.get_allocator()) {
+                    break;
+                }
+                std::vector<T>& fromModel = models_[other];
+                if constexpr (isSorted<List>) {
+                    if (op == operation::mergeOther) {
+                        guarded([&] { list.merge(from); });
+                        modelRangeInsert(&list, model, fromModel);
+                        fromModel.clear();
+                    }
+                } else {
+                    const std::size_t at = input.next() % (model.size() + 1);
+                    const auto pos = std::next(list.cbefore_begin(), static_cast<std::ptrdiff_t>(at));
+                    if (!withoutNaN(model) || !withoutNaN(fromModel)) {
+                        break;
+                    }
+                    if (op == operation::spliceOther) {
+                        guarded([&] { list.splice_after(pos, from); });
+                        model.insert(model.begin() + static_cast<std::ptrdiff_t>(at), fromModel.begin(),
+                                     fromModel.end());
+                        fromModel.clear();
+                    } else {
+                        list.sort(less);
+                        from.sort(less);
+                        guarded([&] { list.merge(from); });
+                        std::stable_sort(model.begin(), model.end(), less);
+                        std::stable_sort(fromModel.begin(), fromModel.end(), less);
+                        std::vector<T> merged;
+                        std::merge(model.begin(), model.end(), fromModel.begin(), fromModel.end(),
+                                   std::back_inserter(merged), less);
+                        model = std::move(merged);
+                        fromModel.clear();
+                    }
+                }
+                break;
+            }
+            case operation::resizeOrAssign: {
+                const std::size_t length = input.next() % 9;
+                const T val = valueFrom<T>(input.next());
+                if constexpr (!isSorted<List>) {
+                    if (length % 2 == 0) {
+                        guarded([&] { list.resize(length, val); });
+                        model.resize(length, val);
+                    } else {
+                        guarded([&] { list.assign(length, val); });
+                        model.assign(length, val);
+                    }
+                }
+                break;
+            }
+            case operation::sortedSearch: {
+                const T val = valueFrom<T>(input.next());
+                if constexpr (isSorted<List> && !fragileElements) {
+                    const typename List::key_compare comp = list.key_comp();
+                    const auto at = [&list](auto it) { return std::distance(list.cbegin(), it); };
+                    const auto lower =
+                        std::lower_bound(model.begin(), model.end(), val, comp) - model.begin();
+                    const auto upper =
+                        std::upper_bound(model.begin(), model.end(), val, comp) - model.begin();
+                    // A NaN breaks the order these searches rely on; only ordered models are checked.
+                    if (inOrderFor<List>(model) &&
+                        std::all_of(
+                            model.begin(), model.end(),
+                            [](const T& x) {
+                                return x >= x;  // NOLINT(misc-redundant-expression): false exactly for a NaN
+                            }) &&
+                        val >= val) {  // NOLINT(misc-redundant-expression)
+                        if (at(list.lower_bound(val)) != lower || at(list.upper_bound(val)) != upper ||
+                            list.contains(val) != (lower != upper)) {
+                            fail("lower_bound, upper_bound or contains",
+                                 "disagrees with the standard algorithms");
+                        }
+                    }
+                }
+                break;
+            }
             case operation::armFailure:
                 if constexpr (fragileElements) {
                     pending_ = static_cast<fragile::part>(input.next() % 6);
@@ -628,6 +777,13 @@ private:
         if (op == operation::copyConstruct || op == operation::rangeConstruct) {
             models_[other].clear();
         }
+        // What the reordering and node-moving operations promise when an element throws: both
+        // lists valid, every element in one of them.
+        if (op == operation::reorder || op == operation::mergeOther || op == operation::spliceOther) {
+            models_[0] = elementsOf(*lists_[0]);
+            models_[1] = elementsOf(*lists_[1]);
+            return;
+        }
         const bool basic = op == operation::remove || op == operation::removeIf ||
                            op == operation::aliasingCalls || (op == operation::rangeInsert && isSorted<List>);
         if (basic) {
@@ -644,6 +800,23 @@ private:
             val = valueFrom<T>(input.next());
         }
         return values;
+    }
+
+    static bool withoutNaN(const std::vector<T>& model) {
+        if constexpr (std::is_floating_point_v<T>) {
+            return std::none_of(model.begin(), model.end(), [](T val) { return std::isnan(val); });
+        } else {
+            return true;
+        }
+    }
+
+    // < as the models sort by, without arming anything.
+    static bool less(const T& a, const T& b) {
+        if constexpr (fragileElements) {
+            return a.v < b.v;
+        } else {
+            return a < b;
+        }
     }
 
     // == as the lists use it, without arming anything.

@@ -1,0 +1,167 @@
+// The operations the lists share with std::forward_list: sort, merge, unique, reverse and
+// splice, each timed alone on lists rebuilt with the timer stopped. Named as in list_bench.cpp:
+// <operation>/<implementation>/<N>.
+#include <benchmark/benchmark.h>
+
+#include <forward_list>
+#include <random>
+#include <vector>
+
+#include <linkedlists/nodePool.h>
+#include <linkedlists/orderedLinkedList.h>
+#include <linkedlists/unorderedLinkedList.h>
+
+namespace {
+
+std::vector<int> shuffled(int n, unsigned seed) {
+    std::vector<int> values(static_cast<std::size_t>(n));
+    std::mt19937 random(seed);
+    for (int& val : values) {
+        val = static_cast<int>(random() % 1'000'000'000);
+    }
+    return values;
+}
+
+std::vector<int> ascending(int n, int step, int start) {
+    std::vector<int> values(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        values[static_cast<std::size_t>(i)] = start + i * step;
+    }
+    return values;
+}
+
+// Each kind of list, made from values with the timer stopped.
+struct ours {
+    using list = linkedlists::unorderedLinkedList<int>;
+    static list make(const std::vector<int>& values) { return list(values.begin(), values.end()); }
+};
+struct oursOverPool {
+    using list = linkedlists::unorderedLinkedList<int, linkedlists::poolAllocator<int>>;
+    static list make(const std::vector<int>& values) {
+        static linkedlists::nodePool pool;
+        return list(values.begin(), values.end(), &pool);
+    }
+};
+struct oursSorted {
+    using list = linkedlists::orderedLinkedList<int>;
+    static list make(const std::vector<int>& values) { return list(values.begin(), values.end()); }
+};
+struct standard {
+    using list = std::forward_list<int>;
+    static list make(const std::vector<int>& values) { return list(values.begin(), values.end()); }
+};
+
+template <class Kind>
+void sortRandom(benchmark::State& state) {
+    const auto values = shuffled(static_cast<int>(state.range(0)), 1);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto list = Kind::make(values);
+        state.ResumeTiming();
+        list.sort();
+        benchmark::DoNotOptimize(list.begin());
+        state.PauseTiming();
+        list.clear();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// Two sorted lists of N each, interleaved, merged into one.
+template <class Kind>
+void mergeSorted(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const auto evens = ascending(n, 2, 0);
+    const auto odds = ascending(n, 2, 1);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto into = Kind::make(evens);
+        auto from = Kind::make(odds);
+        state.ResumeTiming();
+        into.merge(from);
+        benchmark::DoNotOptimize(into.begin());
+        state.PauseTiming();
+        into.clear();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0) * 2);
+}
+
+// Every value twice in a row: unique releases half the nodes.
+template <class Kind>
+void uniquePairs(benchmark::State& state) {
+    std::vector<int> values;
+    for (int i = 0; i < state.range(0) / 2; ++i) {
+        values.push_back(i);
+        values.push_back(i);
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto list = Kind::make(values);
+        state.ResumeTiming();
+        list.unique();
+        benchmark::DoNotOptimize(list.begin());
+        state.PauseTiming();
+        list.clear();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+template <class Kind>
+void reverseList(benchmark::State& state) {
+    auto list = Kind::make(ascending(static_cast<int>(state.range(0)), 1, 0));
+    for (auto _ : state) {
+        list.reverse();
+        benchmark::DoNotOptimize(list.begin());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// A whole list of N spliced to the front of another and back again: O(1) for ours, which keeps
+// the final node; std::forward_list walks to find it.
+template <class Kind>
+void spliceWhole(benchmark::State& state) {
+    auto list = Kind::make(ascending(static_cast<int>(state.range(0)), 1, 0));
+    auto other = Kind::make({});
+    for (auto _ : state) {
+        other.splice_after(other.cbefore_begin(), list);
+        list.splice_after(list.cbefore_begin(), other);
+        benchmark::DoNotOptimize(list.begin());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// The first half of a list of N moved to another and back: both walk the range.
+template <class Kind>
+void spliceHalf(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    auto list = Kind::make(ascending(n, 1, 0));
+    auto other = Kind::make({});
+    const auto middle = std::next(list.cbegin(), n / 2);
+    for (auto _ : state) {
+        other.splice_after(other.cbefore_begin(), list, list.cbefore_begin(), middle);
+        list.splice_after(list.cbefore_begin(), other, other.cbefore_begin(), other.cend());
+        benchmark::DoNotOptimize(list.begin());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void sizes(benchmark::internal::Benchmark* b) { b->RangeMultiplier(10)->Range(1'000, 1'000'000); }
+
+}  // namespace
+
+BENCHMARK(sortRandom<ours>)->Name("sort/linkedlists")->Apply(sizes);
+BENCHMARK(sortRandom<oursOverPool>)->Name("sort/linkedlists_pool")->Apply(sizes);
+BENCHMARK(sortRandom<standard>)->Name("sort/forward_list")->Apply(sizes);
+BENCHMARK(mergeSorted<ours>)->Name("merge/linkedlists")->Apply(sizes);
+BENCHMARK(mergeSorted<oursSorted>)->Name("merge/linkedlists_sorted")->Apply(sizes);
+BENCHMARK(mergeSorted<standard>)->Name("merge/forward_list")->Apply(sizes);
+BENCHMARK(uniquePairs<ours>)->Name("unique/linkedlists")->Apply(sizes);
+BENCHMARK(uniquePairs<standard>)->Name("unique/forward_list")->Apply(sizes);
+BENCHMARK(reverseList<ours>)->Name("reverse/linkedlists")->Apply(sizes);
+BENCHMARK(reverseList<standard>)->Name("reverse/forward_list")->Apply(sizes);
+BENCHMARK(spliceWhole<ours>)->Name("splice_whole/linkedlists")->Apply(sizes);
+BENCHMARK(spliceWhole<standard>)->Name("splice_whole/forward_list")->Apply(sizes);
+BENCHMARK(spliceHalf<ours>)->Name("splice_half/linkedlists")->Apply(sizes);
+BENCHMARK(spliceHalf<standard>)->Name("splice_half/forward_list")->Apply(sizes);
