@@ -120,11 +120,14 @@ private:
     static constexpr bool served(std::size_t bytes, std::size_t alignment) noexcept {
         return bytes <= maxBlockSize && alignment <= maxBlockAlignment;
     }
-    // 8-byte steps; a 16-byte alignment rounds the size up to 16 bytes, and since every chunk's
-    // blocks start 16-byte aligned, blocks whose size is a multiple of 16 all stay aligned.
+    // The size a served request is carved at: a multiple of 8, or of 16 for 16-byte alignment,
+    // and never 0, so that even an empty block has the alignment asked for. The step is a mask
+    // (alignments are powers of two), so this is an add and an and, never a division. Since
+    // every chunk's blocks start 16-byte aligned, blocks whose size is a multiple of 16 all stay
+    // 16-byte aligned.
     static constexpr std::size_t blockSize(std::size_t bytes, std::size_t alignment) noexcept {
-        const std::size_t step = alignment > granule ? maxBlockAlignment : granule;
-        return std::max((bytes + step - 1) / step * step, granule);
+        const std::size_t mask = (alignment - 1) | (granule - 1);
+        return (std::max<std::size_t>(bytes, 1) + mask) & ~mask;
     }
     static constexpr std::size_t classOf(std::size_t bytes, std::size_t alignment) noexcept {
         return blockSize(bytes, alignment) / granule - 1;
@@ -181,16 +184,21 @@ public:
 
     [[nodiscard]] nodePool* pool() const noexcept { return pool_; }
 
-    friend bool operator==(const poolAllocator& a, const poolAllocator& b) noexcept {
-        return a.pool_ == b.pool_;
-    }
-    friend bool operator!=(const poolAllocator& a, const poolAllocator& b) noexcept {
-        return a.pool_ != b.pool_;
-    }
-
 private:
     nodePool* pool_;
 };
+
+// Two allocators, of any element types, are equal when they share a pool: what one allocates the
+// other can release. Templates over both types, so that comparing across a rebind is an exact
+// match rather than two conversions the compiler cannot choose between. O(1); never throws.
+template <class T, class U>
+bool operator==(const poolAllocator<T>& a, const poolAllocator<U>& b) noexcept {
+    return a.pool() == b.pool();
+}
+template <class T, class U>
+bool operator!=(const poolAllocator<T>& a, const poolAllocator<U>& b) noexcept {
+    return a.pool() != b.pool();
+}
 
 }  // namespace linkedlists
 
