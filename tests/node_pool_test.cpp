@@ -1,6 +1,7 @@
-// The node pool on its own: where its blocks lie and how they are aligned, and the equality of
-// the allocators over it. The tests watch the pool through an upstream that records every block
-// it hands out.
+// The node pool on its own: where its blocks lie and how they are aligned, when it asks its
+// upstream for a chunk and how large, what release() gives back, what happens when the upstream
+// fails, and the equality of pools and of the allocators over them. Most tests watch the pool
+// through an upstream that records every block it hands out.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -111,6 +112,21 @@ private:
 };
 
 // A pool over a counting upstream; the pool goes first, so the upstream sees every chunk back.
+class overCountingUpstream : public ::testing::Test {
+protected:
+    countingUpstream upstream;
+    nodePool pool{&upstream};
+
+    // Allocates blocks of `bytes` until the upstream has been asked for `chunks` chunks in all.
+    std::vector<void*> allocateUntilChunks(int chunks, std::size_t bytes) {
+        std::vector<void*> blocks;
+        while (upstream.allocations < chunks) {
+            blocks.push_back(pool.allocate(bytes, 8));
+        }
+        return blocks;
+    }
+};
+
 // ---------------------------------------------------------------------------------------------
 // Alignment and sizes.
 
@@ -205,7 +221,223 @@ TEST(nodePoolBlocks, interleavedSizesAndAlignmentsStayAlignedThroughTheFreeLists
 }
 
 // ---------------------------------------------------------------------------------------------
-// Equality of the allocators over pools.
+// When and how much the pool asks its upstream for.
+
+TEST_F(overCountingUpstream, theFirstChunkOfASizeHoldsExactlyItsFirstBlocks) {
+    for (const std::size_t bytes :
+         {std::size_t{8}, std::size_t{16}, std::size_t{40}, nodePool::maxBlockSize}) {
+        SCOPED_TRACE(testing::Message() << bytes << "-byte blocks");
+        const int before = upstream.allocations;
+        std::vector<void*> blocks;
+        for (std::size_t i = 0; i < nodePool::firstChunkBlocks; ++i) {
+            blocks.push_back(pool.allocate(bytes, 8));
+        }
+        EXPECT_EQ(upstream.allocations, before + 1) << "all of them from one chunk";
+        const std::size_t chunk = upstream.requests.back();
+        EXPECT_GE(chunk, nodePool::firstChunkBlocks * bytes);
+        for (void* block : blocks) {
+            EXPECT_TRUE(upstream.holds(block, bytes));
+        }
+        void* const next = pool.allocate(bytes, 8);
+        EXPECT_EQ(upstream.allocations, before + 2) << "the next block takes a second chunk";
+        EXPECT_TRUE(upstream.holds(next, bytes));
+    }
+}
+
+TEST_F(overCountingUpstream, aBlockOfTheLargestServedSizeComesFromThePoolAndOneByteMoreFromTheUpstream) {
+    void* const largest = pool.allocate(nodePool::maxBlockSize, 8);
+    ASSERT_EQ(upstream.allocations, 1);
+    EXPECT_GT(upstream.requests.back(), nodePool::maxBlockSize) << "a chunk, not the block itself";
+    void* const second = pool.allocate(nodePool::maxBlockSize, 8);
+    EXPECT_EQ(upstream.allocations, 1) << "the second comes from the same chunk";
+    EXPECT_EQ(addressOf(second) - addressOf(largest), nodePool::maxBlockSize);
+
+    void* const tooLarge = pool.allocate(nodePool::maxBlockSize + 1, 8);
+    EXPECT_EQ(upstream.allocations, 2);
+    EXPECT_EQ(upstream.requests.back(), nodePool::maxBlockSize + 1) << "passed on as asked";
+    pool.deallocate(tooLarge, nodePool::maxBlockSize + 1, 8);
+    EXPECT_EQ(upstream.deallocations, 1) << "and given straight back";
+
+    void* const tooAligned = pool.allocate(16, nodePool::maxBlockAlignment * 2);
+    EXPECT_EQ(upstream.requests.back(), 16u);
+    pool.deallocate(tooAligned, 16, nodePool::maxBlockAlignment * 2);
+    EXPECT_EQ(upstream.deallocations, 2);
+    pool.deallocate(largest, nodePool::maxBlockSize, 8);
+    pool.deallocate(second, nodePool::maxBlockSize, 8);
+    EXPECT_EQ(upstream.deallocations, 2) << "pool blocks stay in the pool";
+}
+
+// Each chunk holds twice the blocks of the last, up to largestChunkBytes of blocks; from then on
+// every chunk is that large. The header a chunk starts with is what its size has beyond its
+// blocks, the same for every chunk.
+TEST(nodePoolChunks, doubleUpToTheLargestChunkAndNoFurther) {
+    for (const std::size_t bytes :
+         {std::size_t{8}, std::size_t{16}, std::size_t{24}, std::size_t{200}, nodePool::maxBlockSize}) {
+        SCOPED_TRACE(testing::Message() << bytes << "-byte blocks");
+        countingUpstream upstream;
+        nodePool pool(&upstream);
+        // Blocks one at a time, until three chunks in a row are as large as the one before them or
+        // one is larger than any chunk may be; how many blocks each chunk served is noted.
+        const std::vector<std::size_t>& chunks = upstream.requests;
+        std::vector<std::size_t> servedPerChunk;
+        for (std::size_t servedSinceChunk = 0;; ++servedSinceChunk) {
+            const int before = upstream.allocations;
+            (void)pool.allocate(bytes, 8);
+            if (upstream.allocations == before) {
+                continue;
+            }
+            if (before > 0) {
+                servedPerChunk.push_back(servedSinceChunk);
+            }
+            servedSinceChunk = 0;
+            const std::size_t n = chunks.size();
+            if (chunks.back() > nodePool::largestChunkBytes + 64 ||
+                (n >= 4 && chunks[n - 1] == chunks[n - 2] && chunks[n - 2] == chunks[n - 3])) {
+                break;
+            }
+        }
+
+        const std::size_t header = chunks.front() - nodePool::firstChunkBlocks * bytes;
+        EXPECT_LT(header, 64u) << "a chunk's header is small";
+        const std::size_t capBlocks = nodePool::largestChunkBytes / bytes;
+        std::size_t expectedBlocks = nodePool::firstChunkBlocks;
+        for (std::size_t i = 0; i < chunks.size(); ++i) {
+            EXPECT_LE(chunks[i], nodePool::largestChunkBytes + header) << "chunk " << i;
+            EXPECT_EQ(chunks[i] - header, expectedBlocks * bytes) << "chunk " << i;
+            if (i < servedPerChunk.size()) {
+                EXPECT_EQ(servedPerChunk[i], (chunks[i] - header) / bytes)
+                    << "every block of chunk " << i << " is served before the next chunk is taken";
+            }
+            expectedBlocks = std::min(expectedBlocks * 2, capBlocks);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// release().
+
+TEST_F(overCountingUpstream, releaseReturnsEveryChunkAndTheNextAllocationTakesAFreshOne) {
+    std::vector<void*> small = allocateUntilChunks(3, 16);
+    void* const medium = pool.allocate(48, 8);
+    (void)pool.allocate(32, 16);
+    pool.deallocate(small.back(), 16, 8);  // on the free list when the pool is released
+    pool.deallocate(medium, 48, 8);
+    const std::size_t firstChunk = upstream.requests.front();
+
+    pool.release();
+    EXPECT_EQ(upstream.liveBlocks(), 0u);
+    EXPECT_EQ(upstream.deallocations, upstream.allocations);
+    EXPECT_EQ(upstream.bytesDeallocated, upstream.bytesAllocated);
+
+    // Every size starts over: a fresh first chunk, and none of the returned memory.
+    for (const auto& [bytes, alignment] : {std::pair<std::size_t, std::size_t>{16, 8}, {48, 8}, {32, 16}}) {
+        SCOPED_TRACE(testing::Message() << bytes << " bytes aligned to " << alignment);
+        const int before = upstream.allocations;
+        void* const block = pool.allocate(bytes, alignment);
+        EXPECT_EQ(upstream.allocations, before + 1) << "a new chunk";
+        EXPECT_TRUE(upstream.holds(block, bytes)) << "inside memory the upstream has out";
+        EXPECT_EQ(upstream.requests.back() - bytes * nodePool::firstChunkBlocks,
+                  firstChunk - 16 * nodePool::firstChunkBlocks)
+            << "a first chunk again";
+    }
+}
+
+TEST_F(overCountingUpstream, releaseLeavesBlocksTheUpstreamServedAlone) {
+    void* const large = pool.allocate(1000, 8);
+    (void)pool.allocate(16, 8);
+    pool.release();
+    EXPECT_EQ(upstream.liveBlocks(), 1u);
+    EXPECT_TRUE(upstream.holds(large, 1000));
+    pool.deallocate(large, 1000, 8);
+    EXPECT_EQ(upstream.liveBlocks(), 0u);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The upstream failing.
+
+TEST_F(overCountingUpstream, anUpstreamFailureWhileTakingAChunkLeavesThePoolAsItWas) {
+    // The very first chunk refused: nothing changes, and the next try takes a first chunk.
+    upstream.failNext(1);
+    EXPECT_THROW((void)pool.allocate(16, 8), std::bad_alloc);
+    EXPECT_EQ(upstream.failures, 1);
+    EXPECT_EQ(upstream.allocations, 0);
+
+    std::vector<unsigned char*> blocks;
+    for (std::size_t i = 0; i < nodePool::firstChunkBlocks; ++i) {
+        blocks.push_back(static_cast<unsigned char*>(pool.allocate(16, 8)));
+        std::memset(blocks.back(), static_cast<int>(i), 16);
+    }
+    ASSERT_EQ(upstream.allocations, 1);
+    const std::size_t header = upstream.requests.front() - 16 * nodePool::firstChunkBlocks;
+
+    // The second refused twice; the blocks out stay as they were and the third try succeeds
+    // with the chunk the first try asked for, twice the first.
+    upstream.failNext(2);
+    EXPECT_THROW((void)pool.allocate(16, 8), std::bad_alloc);
+    EXPECT_THROW((void)pool.allocate(16, 8), std::bad_alloc);
+    void* const next = pool.allocate(16, 8);
+    EXPECT_EQ(upstream.allocations, 2);
+    EXPECT_EQ(upstream.requests.back() - header, 2 * 16 * nodePool::firstChunkBlocks);
+    EXPECT_TRUE(upstream.holds(next, 16));
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        EXPECT_EQ(blocks[i][15], static_cast<unsigned char>(i));
+        EXPECT_NE(static_cast<void*>(blocks[i]), next);
+    }
+
+    // A block given back is served even while the upstream refuses.
+    pool.deallocate(blocks.front(), 16, 8);
+    upstream.failNext(1);
+    EXPECT_EQ(pool.allocate(16, 8), blocks.front());
+    upstream.failNext(0);
+    // The fixture's upstream checks, when the pool is gone, that every chunk came back.
+}
+
+TEST_F(overCountingUpstream, aListOverThePoolIsUnchangedWhenTheUpstreamFails) {
+    unorderedLinkedList<int, poolAllocator<int>> list(&pool);
+    for (std::size_t i = 0; i < nodePool::firstChunkBlocks; ++i) {
+        list.insert(static_cast<int>(i));
+    }
+    const std::vector<int> before = listtest::elementsOf(list);
+    upstream.failNext(1);
+    EXPECT_THROW(list.insert(-1), std::bad_alloc);
+    EXPECT_EQ(listtest::elementsOf(list), before);
+    list.insert(-1);
+    EXPECT_EQ(list.back(), -1);
+    EXPECT_EQ(upstream.allocations, 2);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Equality of pools, and of the allocators over them: what decides whether a list may take
+// another's nodes.
+
+TEST(nodePoolEquality, aPoolIsEqualOnlyToItself) {
+    nodePool a;
+    nodePool b;
+    EXPECT_TRUE(a.is_equal(a));
+    EXPECT_FALSE(a.is_equal(b));
+    EXPECT_FALSE(b.is_equal(a));
+    EXPECT_FALSE(a.is_equal(*std::pmr::new_delete_resource())) << "nor to its upstream";
+    EXPECT_TRUE(std::pmr::polymorphic_allocator<int>(&a) == std::pmr::polymorphic_allocator<int>(&a));
+    EXPECT_FALSE(std::pmr::polymorphic_allocator<int>(&a) == std::pmr::polymorphic_allocator<int>(&b));
+}
+
+TEST(nodePoolEquality, aPmrListMovedWithAnotherPoolsAllocatorCopiesIntoThatPool) {
+    countingUpstream upstreamA;
+    countingUpstream upstreamB;
+    nodePool a(&upstreamA);
+    nodePool b(&upstreamB);
+    linkedlists::pmr::unorderedLinkedList<int> source({1, 2, 3, 4, 5}, &a);
+    const std::vector<int> elements = listtest::elementsOf(source);
+
+    linkedlists::pmr::unorderedLinkedList<int> moved(std::move(source), &b);
+    EXPECT_EQ(listtest::elementsOf(moved), elements);
+    EXPECT_EQ(moved.get_allocator().resource(), &b);
+    for (const nodeType<int>* node = moved.firstPtr(); node != nullptr; node = node->link) {
+        EXPECT_TRUE(upstreamB.holds(node, sizeof *node)) << "a node of b's";
+        EXPECT_FALSE(upstreamA.holds(node, sizeof *node)) << "not one of a's";
+    }
+    EXPECT_TRUE(source.empty());  // NOLINT(bugprone-use-after-move): left empty on purpose
+}
 
 template <class A, class B, class = void>
 struct comparable : std::false_type {};
@@ -243,6 +475,69 @@ TEST(nodePoolEquality, allocatorsAreEqualExactlyWhenTheyShareAPoolWhateverTheirE
     expectEqualExactlyWhenThePoolIsShared<int, nodeType<int>>();
     expectEqualExactlyWhenThePoolIsShared<char, std::string>();
     expectEqualExactlyWhenThePoolIsShared<nodeType<std::string>, double>();
+}
+
+TEST(nodePoolEquality, aListMovedWithAnotherPoolsAllocatorPutsItsNodesInThatPool) {
+    countingUpstream upstreamA;
+    countingUpstream upstreamB;
+    nodePool poolA(&upstreamA);
+    nodePool otherPool(&upstreamB);
+    using pooledList = unorderedLinkedList<int, poolAllocator<int>>;
+    pooledList a{poolAllocator<int>(&poolA)};
+    for (int i = 0; i < 100; ++i) {
+        a.insert(i);
+    }
+    const std::vector<int> elements = listtest::elementsOf(a);
+    const int chunksOfB = upstreamB.allocations;
+
+    pooledList b(std::move(a), poolAllocator<int>(&otherPool));
+    EXPECT_EQ(b.get_allocator().pool(), &otherPool);
+    EXPECT_EQ(listtest::elementsOf(b), elements);
+    EXPECT_GT(upstreamB.allocations, chunksOfB) << "otherPool made the nodes";
+    for (const nodeType<int>* node = b.firstPtr(); node != nullptr; node = node->link) {
+        EXPECT_TRUE(upstreamB.holds(node, sizeof *node)) << "a node of otherPool's";
+        EXPECT_FALSE(upstreamA.holds(node, sizeof *node)) << "not one of poolA's";
+    }
+    EXPECT_TRUE(a.empty());  // NOLINT(bugprone-use-after-move): left empty on purpose
+
+    // Over the same pool the chain itself moves.
+    const nodeType<int>* const chain = b.firstPtr();
+    pooledList c(std::move(b), poolAllocator<int>(&otherPool));
+    EXPECT_EQ(c.firstPtr(), chain);
+}
+
+// ---------------------------------------------------------------------------------------------
+// poolAllocator's own checks.
+
+template <class T>
+void expectOversizedCountsToThrowBeforeReachingTheUpstream() {
+    countingUpstream upstream;
+    nodePool pool(&upstream);
+    poolAllocator<T> alloc(&pool);
+    constexpr std::size_t most = std::numeric_limits<std::size_t>::max() / sizeof(T);
+    // Counts whose size in bytes wraps round to 0, to a small size and to a large one.
+    for (const std::size_t count : {most + 1, most + 2, most + 1 + (most >> 1), std::size_t(-1)}) {
+        SCOPED_TRACE(testing::Message() << count << " objects of " << sizeof(T) << " bytes");
+        EXPECT_THROW((void)alloc.allocate(count), std::bad_array_new_length);
+    }
+    EXPECT_EQ(upstream.allocations + upstream.failures, 0) << "nothing was asked for";
+
+    // The largest count that fits is passed to the upstream as it is, which may refuse it.
+    upstream.failNext(1);
+    try {
+        (void)alloc.allocate(most);
+        ADD_FAILURE() << "the upstream was told to refuse";
+    } catch (const std::bad_array_new_length&) {
+        ADD_FAILURE() << "the largest count that fits is not too long";
+    } catch (const std::bad_alloc&) {
+        EXPECT_EQ(upstream.failures, 1);
+    }
+}
+
+TEST(poolAllocatorChecks, aCountTooLargeForAnAllocationThrowsBadArrayNewLength) {
+    expectOversizedCountsToThrowBeforeReachingTheUpstream<int>();
+    expectOversizedCountsToThrowBeforeReachingTheUpstream<nodeType<int>>();
+    expectOversizedCountsToThrowBeforeReachingTheUpstream<nodeType<std::string>>();
 }
 
 }  // namespace
