@@ -1,12 +1,14 @@
 // The lists against std::forward_list<int> doing the same work, in the same process. Each
 // benchmark is named <operation>/<implementation>/<N>: implementation is "linkedlists" (ours,
-// with the list kind in the operation's name where it matters) or "forward_list".
+// with the list kind in the operation's name where it matters) or "forward_list", followed by
+// where the nodes come from when that is not std::allocator (see overPools below).
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
 #include <algorithm>
 #include <forward_list>
 #include <iostream>
+#include <memory>
 #include <memory_resource>
 #include <optional>
 #include <random>
@@ -288,37 +290,55 @@ void rangeInsertStandard(benchmark::State& state) {
 }
 
 // Where allocation is the cost: the same work with each list over a pool. Each implementation
-// says how it makes an empty list and a copy; the pool lives across the iterations, as it would
-// in a program, so that released nodes are reused.
+// says how it makes an empty list, the list a copy is made from and a copy, and what happens to
+// its memory between iterations (renew, with the timer stopped). A warm implementation keeps its
+// memory across the iterations, as a program would, so that each reuses the nodes the last gave
+// back; a fresh one starts every iteration with new memory, so that taking chunks from the
+// upstream is part of the time. The list a copy is made from lives in memory of its own, which
+// lasts the whole benchmark.
 
-struct oursWithDefaultAllocator {
-    using list = unorderedLinkedList<int>;
+template <class List>
+struct withDefaultAllocator {
+    using list = List;
     list make() { return list(); }
+    list makeSource() { return list(); }
     list copy(list& source) { return list(source); }
+    void renew() {}
 };
-struct oursOverNodePool {
-    linkedlists::nodePool pool;
-    using list = unorderedLinkedList<int, linkedlists::poolAllocator<int>>;
-    list make() { return list(&pool); }
-    list copy(list& source) { return list(source, &pool); }
+using oursWithDefaultAllocator = withDefaultAllocator<unorderedLinkedList<int>>;
+using standardWithDefaultAllocator = withDefaultAllocator<std::forward_list<int>>;
+
+// A list over a memory resource (or over a nodePool, through poolAllocator): a pointer to it
+// converts to the list's allocator.
+template <class List, class Resource, bool fresh>
+struct overResource {
+    using list = List;
+    Resource sourceMemory;
+    // On the heap, so that a fresh one is made by construction; the first is made before the
+    // timer starts.
+    std::unique_ptr<Resource> memory = std::make_unique<Resource>();
+    list make() { return list(memory.get()); }
+    list makeSource() { return list(&sourceMemory); }
+    list copy(list& source) { return list(source, memory.get()); }
+    void renew() {
+        if constexpr (fresh) {
+            memory.reset();
+            memory = std::make_unique<Resource>();
+        }
+    }
 };
-struct oursOverNodePoolAsResource {
-    linkedlists::nodePool pool;
-    using list = linkedlists::pmr::unorderedLinkedList<int>;
-    list make() { return list(&pool); }
-    list copy(list& source) { return list(source, &pool); }
-};
-struct standardWithDefaultAllocator {
-    using list = std::forward_list<int>;
-    list make() { return list(); }
-    list copy(list& source) { return list(source); }
-};
-struct standardOverStandardPool {
-    std::pmr::unsynchronized_pool_resource pool;
-    using list = std::pmr::forward_list<int>;
-    list make() { return list(&pool); }
-    list copy(list& source) { return list(source, &pool); }
-};
+
+using oursPool = unorderedLinkedList<int, linkedlists::poolAllocator<int>>;
+using oursPmr = linkedlists::pmr::unorderedLinkedList<int>;
+using standardPmr = std::pmr::forward_list<int>;
+using oursOverNodePool = overResource<oursPool, linkedlists::nodePool, false>;
+using oursOverFreshNodePool = overResource<oursPool, linkedlists::nodePool, true>;
+using oursOverNodePoolAsResource = overResource<oursPmr, linkedlists::nodePool, false>;
+using oursOverFreshNodePoolAsResource = overResource<oursPmr, linkedlists::nodePool, true>;
+using standardOverNodePool = overResource<standardPmr, linkedlists::nodePool, false>;
+using standardOverStandardPool = overResource<standardPmr, std::pmr::unsynchronized_pool_resource, false>;
+// A monotonic buffer never reuses memory, so it is fresh by nature: kept, it would only grow.
+using standardOverMonotonicBuffer = overResource<standardPmr, std::pmr::monotonic_buffer_resource, true>;
 
 template <class T, class A>
 void appendCounting(unorderedLinkedList<T, A>& list, int n) {
@@ -361,27 +381,40 @@ bool holds(const std::forward_list<T, A>& list, int val) {
     return std::find(list.begin(), list.end(), val) != list.end();
 }
 
+// Appending N elements to an empty list; its destruction is not timed.
 template <class Impl>
 void appendWith(benchmark::State& state) {
     freshHeap();
     Impl impl;
+    const int n = static_cast<int>(state.range(0));
+    std::optional<typename Impl::list> list;
     for (auto _ : state) {
-        auto list = impl.make();
-        appendCounting(list, static_cast<int>(state.range(0)));
-        benchmark::DoNotOptimize(&list);
+        list.emplace(impl.make());
+        appendCounting(*list, n);
+        benchmark::DoNotOptimize(&*list);
+        state.PauseTiming();
+        list.reset();
+        impl.renew();
+        state.ResumeTiming();
     }
     finish(state);
 }
 
+// Copy construction of an N-element list; the copy's destruction is not timed.
 template <class Impl>
 void copyWith(benchmark::State& state) {
     freshHeap();
     Impl impl;
-    auto source = impl.make();
+    auto source = impl.makeSource();
     appendCounting(source, static_cast<int>(state.range(0)));
+    std::optional<typename Impl::list> copy;
     for (auto _ : state) {
-        auto copy = impl.copy(source);
-        benchmark::DoNotOptimize(&copy);
+        copy.emplace(impl.copy(source));
+        benchmark::DoNotOptimize(&*copy);
+        state.PauseTiming();
+        copy.reset();
+        impl.renew();
+        state.ResumeTiming();
     }
     finish(state);
 }
@@ -394,6 +427,7 @@ void destroyWith(benchmark::State& state) {
     std::optional<typename Impl::list> list;
     for (auto _ : state) {
         state.PauseTiming();
+        impl.renew();
         list.emplace(impl.make());
         appendCounting(*list, static_cast<int>(state.range(0)));
         state.ResumeTiming();
@@ -411,6 +445,8 @@ void drainWith(benchmark::State& state) {
     std::optional<typename Impl::list> list;
     for (auto _ : state) {
         state.PauseTiming();
+        list.reset();
+        impl.renew();
         freshHeap();
         list.emplace(impl.make());
         appendCounting(*list, n);
@@ -590,22 +626,50 @@ BENCHMARK(bulkSortedBuildOurs)->Name("bulk_sorted_build/linkedlists")->Apply(bul
 BENCHMARK(bulkSortedBuildStandard)->Name("bulk_sorted_build/forward_list")->Apply(bulkSizes);
 BENCHMARK(rangeInsertOurs)->Name("range_insert/linkedlists")->Apply(rangeInsertSizes);
 BENCHMARK(rangeInsertStandard)->Name("range_insert/forward_list")->Apply(rangeInsertSizes);
-BENCHMARK(drainWith<oursWithDefaultAllocator>)->Name("drain_front/linkedlists")->Apply(sizes);
-BENCHMARK(drainWith<standardWithDefaultAllocator>)->Name("drain_front/forward_list")->Apply(sizes);
-BENCHMARK(destroyWith<oursWithDefaultAllocator>)->Name("destroy/linkedlists")->Apply(sizes);
-BENCHMARK(destroyWith<standardWithDefaultAllocator>)->Name("destroy/forward_list")->Apply(sizes);
-BENCHMARK(appendWith<oursOverNodePool>)->Name("append/linkedlists_pool")->Apply(sizes);
-BENCHMARK(appendWith<oursOverNodePoolAsResource>)->Name("append/linkedlists_pmr_pool")->Apply(sizes);
-BENCHMARK(appendWith<standardOverStandardPool>)->Name("append/forward_list_pmr_pool")->Apply(sizes);
-BENCHMARK(copyWith<oursOverNodePool>)->Name("copy/linkedlists_pool")->Apply(sizes);
-BENCHMARK(copyWith<oursOverNodePoolAsResource>)->Name("copy/linkedlists_pmr_pool")->Apply(sizes);
-BENCHMARK(copyWith<standardOverStandardPool>)->Name("copy/forward_list_pmr_pool")->Apply(sizes);
-BENCHMARK(destroyWith<oursOverNodePool>)->Name("destroy/linkedlists_pool")->Apply(sizes);
-BENCHMARK(destroyWith<oursOverNodePoolAsResource>)->Name("destroy/linkedlists_pmr_pool")->Apply(sizes);
-BENCHMARK(destroyWith<standardOverStandardPool>)->Name("destroy/forward_list_pmr_pool")->Apply(sizes);
-BENCHMARK(drainWith<oursOverNodePool>)->Name("drain_front/linkedlists_pool")->Apply(sizes);
-BENCHMARK(drainWith<oursOverNodePoolAsResource>)->Name("drain_front/linkedlists_pmr_pool")->Apply(sizes);
-BENCHMARK(drainWith<standardOverStandardPool>)->Name("drain_front/forward_list_pmr_pool")->Apply(sizes);
+// Over pools: each operation with the default allocator (the baseline, timed the same way), our
+// lists over a fresh and a warm nodePool, through poolAllocator (_pool) and as a memory_resource
+// (_pmr_pool), and std::pmr::forward_list over a warm nodePool, a warm
+// unsynchronized_pool_resource and a fresh monotonic_buffer_resource.
+template <template <class> class Operation>
+void overPools(const char* operation) {
+    const std::string name = operation;
+    const auto add = [&](const char* implementation, void (*function)(benchmark::State&)) {
+        benchmark::RegisterBenchmark((name + "/" + implementation).c_str(), function)->Apply(sizes);
+    };
+    add("linkedlists", Operation<oursWithDefaultAllocator>::run);
+    add("forward_list", Operation<standardWithDefaultAllocator>::run);
+    add("linkedlists_pool_fresh", Operation<oursOverFreshNodePool>::run);
+    add("linkedlists_pool_warm", Operation<oursOverNodePool>::run);
+    add("linkedlists_pmr_pool_fresh", Operation<oursOverFreshNodePoolAsResource>::run);
+    add("linkedlists_pmr_pool_warm", Operation<oursOverNodePoolAsResource>::run);
+    add("forward_list_pmr_nodepool", Operation<standardOverNodePool>::run);
+    add("forward_list_pmr_pool", Operation<standardOverStandardPool>::run);
+    add("forward_list_pmr_monotonic", Operation<standardOverMonotonicBuffer>::run);
+}
+template <class Impl>
+struct appendOperation {
+    static void run(benchmark::State& state) { appendWith<Impl>(state); }
+};
+template <class Impl>
+struct copyOperation {
+    static void run(benchmark::State& state) { copyWith<Impl>(state); }
+};
+template <class Impl>
+struct destroyOperation {
+    static void run(benchmark::State& state) { destroyWith<Impl>(state); }
+};
+template <class Impl>
+struct drainOperation {
+    static void run(benchmark::State& state) { drainWith<Impl>(state); }
+};
+// Registered before main runs, in this order, after the benchmarks above.
+const bool poolBenchmarks = [] {
+    overPools<appendOperation>("append_alone");
+    overPools<copyOperation>("copy_alone");
+    overPools<destroyOperation>("destroy");
+    overPools<drainOperation>("drain_front");
+    return true;
+}();
 BENCHMARK(searchWith<oursOverNodePool>)->Name("search_absent/linkedlists_pool")->Apply(sizes);
 BENCHMARK(searchWith<oursOverNodePoolAsResource>)->Name("search_absent/linkedlists_pmr_pool")->Apply(sizes);
 BENCHMARK(searchWith<standardOverStandardPool>)->Name("search_absent/forward_list_pmr_pool")->Apply(sizes);
