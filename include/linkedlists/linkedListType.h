@@ -1224,35 +1224,32 @@ void linkedListType<myType, Allocator>::mergeChains(chain& into, chain later, Le
     if (later.head == nullptr) {
         return;
     }
+    // `prev` is the last node merged; each step links one node after it. Keeping the node rather
+    // than the link that leads on spares the reload of the pointer just stored.
     nodeType<myType>* a = into.head;
     nodeType<myType>* b = later.head;
     nodeType<myType>* head = nullptr;
-    nodeType<myType>** tail = &head;
+    nodeType<myType>* prev = nullptr;
+    const auto take = [&prev, &head](nodeType<myType>*& from) noexcept {
+        (prev == nullptr ? head : prev->link) = from;
+        prev = from;
+        from = from->link;
+    };
     try {
         while (a != nullptr && b != nullptr) {
-            if (less(static_cast<const myType&>(b->info), static_cast<const myType&>(a->info))) {
-                *tail = b;
-                b = b->link;
-            } else {
-                *tail = a;
-                a = a->link;
-            }
-            tail = &(*tail)->link;
+            take(less(static_cast<const myType&>(b->info), static_cast<const myType&>(a->info)) ? b : a);
         }
     } catch (...) {
-        // What is left of both follows what is merged, so that no node is lost.
-        *tail = a;
-        if (a != nullptr) {
-            into.tail->link = b;
-        } else {
-            *tail = b;
-        }
+        // What is left of both follows what is merged, so that no node is lost; both are left
+        // here, since a comparison throws only while both have nodes.
+        (prev == nullptr ? head : prev->link) = a;
+        into.tail->link = b;
         into.head = head;
-        into.tail = b != nullptr ? later.tail : into.tail;
+        into.tail = later.tail;
         into.length += later.length;
         throw;
     }
-    *tail = a != nullptr ? a : b;
+    (prev == nullptr ? head : prev->link) = a != nullptr ? a : b;
     into.head = head;
     into.tail = a != nullptr ? into.tail : later.tail;
     into.length += later.length;
