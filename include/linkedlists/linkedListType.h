@@ -21,10 +21,19 @@
 #include <linkedlists/detail/config.h>
 #include <linkedlists/detail/elementChecks.h>
 #include <linkedlists/detail/elementWriter.h>
+#include <linkedlists/hardening.h>
 
 // The operations return by value as `const bool`, `const int` and `const void`; that form is part
 // of the published interface, and compilers flag it as having no effect. Keep that note out of the
 // builds of the programs that include these headers.
+// Debug mode checks a list's invariants before and after each operation that changes it.
+#if LINKEDLISTS_HARDENING >= LINKEDLISTS_HARDENING_DEBUG
+#define LINKEDLISTS_INVARIANTS(List, operation) \
+    const typename List::template invariantWatch<List> linkedlistsInvariants(*this, operation)
+#else
+#define LINKEDLISTS_INVARIANTS(List, operation) static_cast<void>(0)
+#endif
+
 #if defined(__GNUC__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wignored-qualifiers"
@@ -196,8 +205,8 @@ public:
     // An iterator stays valid until its element is deleted or the list is cleared, assigned to or
     // destroyed; a swap or move between unequal allocators that do not propagate copies or moves
     // the elements into new nodes, so it invalidates the iterators of both lists.
-    [[nodiscard]] const_iterator begin() const noexcept { return const_iterator(first); }
-    [[nodiscard]] const_iterator end() const noexcept { return const_iterator(nullptr); }
+    [[nodiscard]] const_iterator begin() const noexcept { return constPositionOf(first); }
+    [[nodiscard]] const_iterator end() const noexcept { return constPositionOf(nullptr); }
     [[nodiscard]] const_iterator cbegin() const noexcept { return begin(); }
     [[nodiscard]] const_iterator cend() const noexcept { return end(); }
 
@@ -228,11 +237,19 @@ public:
 
     // The position before the first element, for the operations that act after a position;
     // ++ gives begin(). It is never dereferenced. O(1), never throws.
-    [[nodiscard]] const_iterator before_begin() const noexcept { return const_iterator::beforeBegin(&first); }
+    [[nodiscard]] const_iterator before_begin() const noexcept {
+        const_iterator it = const_iterator::beforeBegin(&first);
+        it.setOwner(this);
+        return it;
+    }
     [[nodiscard]] const_iterator cbefore_begin() const noexcept { return before_begin(); }
 
     // Removes the first element. O(1), never throws; the list must not be empty.
-    void pop_front() noexcept { eraseAfterNode(nullptr); }
+    void pop_front() noexcept {
+        LINKEDLISTS_INVARIANTS(linkedListType, "pop_front");
+        LINKEDLISTS_CHECK(FAST, first != nullptr, "pop_front", "the list is empty");
+        eraseAfterNode(nullptr);
+    }
 
 protected:
     static constexpr bool movesFreely =
@@ -352,8 +369,94 @@ protected:
     static basicIterator<false> mutableAt(const_iterator pos) noexcept {
         basicIterator<false> it;
         it.at_ = pos.at_;
+        it.setOwner(pos.owner());
         return it;
     }
+    // Iterators at a node of this list, or the end for null.
+    [[nodiscard]] const_iterator constPositionOf(const nodeType<myType>* node) const noexcept {
+        const_iterator it(node);
+        it.setOwner(this);
+        return it;
+    }
+    [[nodiscard]] basicIterator<false> positionOf(nodeType<myType>* node) noexcept {
+        basicIterator<false> it(node);
+        it.setOwner(this);
+        return it;
+    }
+
+    // The checks of the positional operations. `pos` must be a position of this list that an
+    // element can follow: not the end (fast), and of this list (extensive; an iterator knows the
+    // list that made it, and one that moved with its element in a splice or swap is looked for
+    // along the chain before it is reported).
+    void checkPosition([[maybe_unused]] const_iterator pos,
+                       [[maybe_unused]] const char* operation) const noexcept {
+        LINKEDLISTS_CHECK(FAST, pos.at_ != 0, operation, "the position is the end, or a singular iterator");
+#if LINKEDLISTS_HARDENING >= LINKEDLISTS_HARDENING_EXTENSIVE
+        if (pos.owner() != this) {
+            const bool here = pos.isBeforeBegin() ? pos.at_ == (const_iterator::beforeBegin(&first).at_)
+                                                  : holdsNode(pos.here());
+            LINKEDLISTS_CHECK(EXTENSIVE, here, operation, "the iterator belongs to another list");
+        }
+#endif
+    }
+    // The same, and an element must follow `pos`.
+    void checkFollowed([[maybe_unused]] const_iterator pos,
+                       [[maybe_unused]] const char* operation) const noexcept {
+        checkPosition(pos, operation);
+        LINKEDLISTS_CHECK(FAST, (pos.isBeforeBegin() ? first : pos.raw()->link) != nullptr, operation,
+                          "no element follows the position");
+    }
+    // The same for a position that must be an element: not before_begin() either.
+    void checkElement([[maybe_unused]] const_iterator pos,
+                      [[maybe_unused]] const char* operation) const noexcept {
+        checkPosition(pos, operation);
+        LINKEDLISTS_CHECK(FAST, !pos.isBeforeBegin(), operation,
+                          "the position is before_begin(), not an element");
+    }
+    // Whether `node` is one of this list's. O(n).
+    [[nodiscard]] bool holdsNode(const nodeType<myType>* node) const noexcept {
+        for (const nodeType<myType>* at = first; at != nullptr; at = at->link) {
+            if (at == node) {
+                return true;
+            }
+        }
+        return false;
+    }
+    // Nodes pass between two lists only when their allocators are equal (fast: a node released
+    // by an allocator that did not make it corrupts memory).
+    void checkSameAllocator([[maybe_unused]] const linkedListType& other,
+                            [[maybe_unused]] const char* operation) const noexcept {
+        LINKEDLISTS_CHECK(FAST, nodeAlloc() == other.nodeAlloc(), operation,
+                          "the lists' allocators are not equal, so their nodes cannot pass between them");
+    }
+    // Debug mode: the invariants after a change. count is the chain's length, last its final
+    // node, no node reached twice (the walk stops at count), and `inOrder` holds for each pair.
+    template <class InOrder>
+    void checkInvariants(const char* operation, InOrder inOrder) const noexcept;
+    void checkInvariants(const char* operation) const noexcept {
+        checkInvariants(operation, [](const myType&, const myType&) { return true; });
+    }
+
+    // Checks the invariants of `list` as it comes and again as it goes (an exception included):
+    // what LINKEDLISTS_INVARIANTS puts at the top of each changing operation in debug mode.
+    template <class List>
+    class invariantWatch {
+    public:
+        invariantWatch(const List& list, const char* operation) noexcept
+            : list_(list), operation_(operation) {
+            list_.checkOwnInvariants(operation_);
+        }
+        ~invariantWatch() { list_.checkOwnInvariants(operation_); }
+        invariantWatch(const invariantWatch&) = delete;
+        invariantWatch& operator=(const invariantWatch&) = delete;
+        invariantWatch(invariantWatch&&) = delete;
+        invariantWatch& operator=(invariantWatch&&) = delete;
+
+    private:
+        const List& list_;
+        const char* operation_;
+    };
+    void checkOwnInvariants(const char* operation) const noexcept { checkInvariants(operation); }
 
     // Copies of `val`, `n` of them, as a detached chain. If an allocation or a copy throws, the
     // nodes made so far are released and the exception propagates.
@@ -501,12 +604,24 @@ public:
     explicit basicIterator(node* position) noexcept : at_(reinterpret_cast<std::uintptr_t>(position)) {}
     template <bool wasConst, std::enable_if_t<isConst && !wasConst, int> = 0>
     basicIterator(basicIterator<wasConst> other) noexcept  // NOLINT(google-explicit-constructor)
-        : at_(other.at_) {}
+        : at_(other.at_) {
+        setOwner(other.owner());
+    }
 
-    reference operator*() const noexcept { return raw()->info; }
-    pointer operator->() const noexcept { return std::addressof(raw()->info); }
+    reference operator*() const noexcept {
+        LINKEDLISTS_CHECK(FAST, at_ != 0 && !isBeforeBegin(), "iterator operator*",
+                          "attempt to dereference an end, before-begin or singular iterator");
+        return raw()->info;
+    }
+    pointer operator->() const noexcept {
+        LINKEDLISTS_CHECK(FAST, at_ != 0 && !isBeforeBegin(), "iterator operator->",
+                          "attempt to dereference an end, before-begin or singular iterator");
+        return std::addressof(raw()->info);
+    }
 
     basicIterator& operator++() noexcept {
+        LINKEDLISTS_CHECK(FAST, at_ != 0, "iterator operator++",
+                          "attempt to increment an end or singular iterator");
         if ((at_ & beforeBeginTag) != 0) {
             at_ = reinterpret_cast<std::uintptr_t>(*reinterpret_cast<node* const*>(at_ - beforeBeginTag));
         } else {
@@ -538,6 +653,16 @@ private:
     // The node it stands on; null at the end and before the beginning.
     [[nodiscard]] node* here() const noexcept { return isBeforeBegin() ? nullptr : raw(); }
     [[nodiscard]] node* raw() const noexcept { return reinterpret_cast<node*>(at_); }
+
+#if LINKEDLISTS_HARDENING >= LINKEDLISTS_HARDENING_EXTENSIVE
+    // The list that made it, for the checks that an iterator is handed to its own list.
+    void setOwner(const void* list) noexcept { owner_ = list; }
+    [[nodiscard]] const void* owner() const noexcept { return owner_; }
+    const void* owner_ = nullptr;
+#else
+    void setOwner(const void*) noexcept {}
+    [[nodiscard]] const void* owner() const noexcept { return nullptr; }
+#endif
 
     std::uintptr_t at_ = 0;
 };
@@ -582,6 +707,7 @@ linkedListType<myType, Allocator>::~linkedListType() {
 template <class myType, class Allocator>
 linkedListType<myType, Allocator>& linkedListType<myType, Allocator>::operator=(
     const linkedListType& otherList) {
+    LINKEDLISTS_INVARIANTS(linkedListType, "operator=");
     if (this == &otherList) {
         return *this;
     }
@@ -605,6 +731,7 @@ linkedListType<myType, Allocator>& linkedListType<myType, Allocator>::operator=(
 template <class myType, class Allocator>
 linkedListType<myType, Allocator>& linkedListType<myType, Allocator>::operator=(
     linkedListType&& otherList) noexcept(movesFreely) {
+    LINKEDLISTS_INVARIANTS(linkedListType, "operator=");
     if (this == &otherList) {
         return *this;
     }
@@ -632,6 +759,7 @@ void linkedListType<myType, Allocator>::swapContents(linkedListType& otherList) 
 
 template <class myType, class Allocator>
 void linkedListType<myType, Allocator>::swapLists(linkedListType& otherList) noexcept(swapsFreely) {
+    LINKEDLISTS_INVARIANTS(linkedListType, "swap");
     if constexpr (!swapsFreely) {
         if (nodeAlloc() != otherList.nodeAlloc()) {
             const chain mine = copiedChain(otherList.nodeAlloc(), *this);
@@ -656,6 +784,7 @@ void linkedListType<myType, Allocator>::swapLists(linkedListType& otherList) noe
 
 template <class myType, class Allocator>
 void linkedListType<myType, Allocator>::initializeList() {
+    LINKEDLISTS_INVARIANTS(linkedListType, "initializeList");
     releaseChain(first);
     first = nullptr;
     last = nullptr;
@@ -846,6 +975,7 @@ void linkedListType<myType, Allocator>::visitBackwards(const nodeType<myType>* h
 
 template <class myType, class Allocator>
 void linkedListType<myType, Allocator>::copyList(const linkedListType& otherList) {
+    LINKEDLISTS_INVARIANTS(linkedListType, "copyList");
     if (this == &otherList) {
         return;
     }
@@ -1005,6 +1135,7 @@ template <class myType, class Allocator>
 template <class Predicate>
 typename linkedListType<myType, Allocator>::size_type linkedListType<myType, Allocator>::remove_if(
     Predicate pred) {
+    LINKEDLISTS_INVARIANTS(linkedListType, "remove_if");
     // Matching nodes are unlinked onto a chain of their own and released at the end, so that the
     // value a predicate compares with may itself be one of the elements removed.
     nodeType<myType>* removed = nullptr;
@@ -1087,6 +1218,7 @@ bool linkedListType<myType, Allocator>::searchEqual(const myType& val) const {
 
 template <class myType, class Allocator>
 void linkedListType<myType, Allocator>::deleteFirstEqual(const myType& val) {
+    LINKEDLISTS_INVARIANTS(linkedListType, "deleteNode");
     const position found = findEqual(val);
     if (*found.link == nullptr) {
         reportNothingDeleted(first == nullptr);
@@ -1159,6 +1291,7 @@ nodeType<myType>* linkedListType<myType, Allocator>::eraseBetween(nodeType<myTyp
     nodeType<myType>* node = slot;
     slot = stop;
     while (node != stop) {
+        LINKEDLISTS_CHECK(FAST, node != nullptr, "erase_after", "the range's end does not follow its start");
         nodeType<myType>* const next = node->link;
         freeNode(node);
         --count;
@@ -1174,6 +1307,7 @@ template <class myType, class Allocator>
 nodeType<myType>* linkedListType<myType, Allocator>::nodeBefore(const nodeType<myType>* node) const noexcept {
     nodeType<myType>* prev = nullptr;
     for (nodeType<myType>* at = first; at != node; at = at->link) {
+        LINKEDLISTS_CHECK(FAST, at != nullptr, "erase", "the position is not an element of this list");
         prev = at;
     }
     return prev;
@@ -1198,6 +1332,8 @@ void linkedListType<myType, Allocator>::spliceBetween(nodeType<myType>* at, link
         return;
     }
     for (nodeType<myType>* node = moved.head; node != stop; node = node->link) {
+        LINKEDLISTS_CHECK(FAST, node != nullptr, "splice_after", "the range's end does not follow its start");
+        LINKEDLISTS_CHECK(EXTENSIVE, node != at, "splice_after", "the position lies in the range moved");
         moved.tail = node;
         ++moved.length;
     }
@@ -1237,7 +1373,13 @@ void linkedListType<myType, Allocator>::mergeChains(chain& into, chain later, Le
     };
     try {
         while (a != nullptr && b != nullptr) {
-            take(less(static_cast<const myType&>(b->info), static_cast<const myType&>(a->info)) ? b : a);
+            const bool takeLater =
+                less(static_cast<const myType&>(b->info), static_cast<const myType&>(a->info));
+            LINKEDLISTS_CHECK(
+                EXTENSIVE,
+                !takeLater || !less(static_cast<const myType&>(a->info), static_cast<const myType&>(b->info)),
+                "merge or sort", "the comparison says both a < b and b < a");
+            take(takeLater ? b : a);
         }
     } catch (...) {
         // What is left of both follows what is merged, so that no node is lost; both are left
@@ -1384,6 +1526,25 @@ void linkedListType<myType, Allocator>::reverseNodes() noexcept {
         first = next;
     }
     first = reversed;
+}
+
+template <class myType, class Allocator>
+template <class InOrder>
+void linkedListType<myType, Allocator>::checkInvariants([[maybe_unused]] const char* operation,
+                                                        [[maybe_unused]] InOrder inOrder) const noexcept {
+#if LINKEDLISTS_HARDENING >= LINKEDLISTS_HARDENING_DEBUG
+    int walked = 0;
+    const nodeType<myType>* final = nullptr;
+    for (const nodeType<myType>* node = first; node != nullptr && walked <= count; node = node->link) {
+        LINKEDLISTS_CHECK(DEBUG, final == nullptr || inOrder(final->info, node->info), operation,
+                          "the sorted list is out of order (an element changed through firstPtr()?)");
+        final = node;
+        ++walked;
+    }
+    LINKEDLISTS_CHECK(DEBUG, walked == count, operation,
+                      "count is not the chain's length, or a node is reached twice");
+    LINKEDLISTS_CHECK(DEBUG, last == final, operation, "last is not the chain's final node");
+#endif
 }
 
 }  // namespace linkedlists

@@ -175,6 +175,7 @@ public:
     // iterator to it. O(n); strong.
     template <class... Args>
     const_iterator emplace(Args&&... args) {
+        LINKEDLISTS_INVARIANTS(orderedLinkedList, "emplace");
         this->checkRoom(1);
         node* const made = this->newNode(std::forward<Args>(args)...);
         try {
@@ -183,23 +184,29 @@ public:
             this->freeNode(made);
             throw;
         }
-        return const_iterator(made);
+        return this->constPositionOf(made);
     }
 
     // Removes the element after `pos` (before_begin() or an element), which must exist, or those
     // in (pos, stop); the rest keep their order. Returns an iterator to the element after the
     // ones removed. O(1) / O(k); never throws.
     const_iterator erase_after(const_iterator pos) noexcept {
-        return const_iterator(this->eraseAfterNode(base::nodeOf(pos)));
+        LINKEDLISTS_INVARIANTS(orderedLinkedList, "erase_after");
+        this->checkFollowed(pos, "erase_after");
+        return this->constPositionOf(this->eraseAfterNode(base::nodeOf(pos)));
     }
     const_iterator erase_after(const_iterator pos, const_iterator stop) noexcept {
-        return const_iterator(this->eraseBetween(base::nodeOf(pos), base::nodeOf(stop)));
+        LINKEDLISTS_INVARIANTS(orderedLinkedList, "erase_after");
+        this->checkPosition(pos, "erase_after");
+        return this->constPositionOf(this->eraseBetween(base::nodeOf(pos), base::nodeOf(stop)));
     }
 
     // Removes the element at `pos`, found by walking from the front (a singly linked list knows
     // no node's predecessor); returns an iterator to the element after it. O(n); never throws.
     const_iterator erase(const_iterator pos) noexcept {
-        return const_iterator(this->eraseAfterNode(this->nodeBefore(base::nodeOf(pos))));
+        LINKEDLISTS_INVARIANTS(orderedLinkedList, "erase");
+        this->checkElement(pos, "erase");
+        return this->constPositionOf(this->eraseAfterNode(this->nodeBefore(base::nodeOf(pos))));
     }
 
     // Takes every node of `other` (same comparison, equal allocator) into this list: the list
@@ -213,9 +220,10 @@ public:
 
     // Removes every element == the element kept before it, so that each value stands once.
     // Returns how many went. O(n). If == throws, those removed so far stay removed.
-    size_type unique() { return this->uniqueNodes(std::equal_to<>()); }
+    size_type unique() { return unique(std::equal_to<>()); }
     template <class BinaryPredicate>
     size_type unique(BinaryPredicate pred) {
+        LINKEDLISTS_INVARIANTS(orderedLinkedList, "unique");
         return this->uniqueNodes(pred);
     }
 
@@ -231,7 +239,7 @@ public:
         while (at != nullptr && walksPast(at->info, val)) {
             at = at->link;
         }
-        return const_iterator(at);
+        return this->constPositionOf(at);
     }
     [[nodiscard]] const_iterator upper_bound(const myType& val) const {
         return pastEquivalent(lower_bound(val), val);
@@ -319,7 +327,10 @@ private:
     // before the equal ones already there. If a comparison throws, `nodes` stays whole.
     void reverseEqualRuns(chain& nodes) const;
     [[nodiscard]] bool walksPast(const myType& element, const myType& val) const {
-        return comp_(element, val);
+        const bool before = comp_(element, val);
+        LINKEDLISTS_CHECK(EXTENSIVE, !before || !comp_(val, element), "orderedLinkedList",
+                          "the comparison says both a < b and b < a");
+        return before;
     }
 
     // Where a new element val goes: the node it follows, null at the head.
@@ -330,6 +341,19 @@ private:
 
     // Whether `otherList`'s elements stand as inserting them one at a time would leave them.
     [[nodiscard]] bool inThisOrder(const linkedListType<myType, Allocator>& otherList) const;
+
+    // Debug mode's invariants, with the order: under the default order a list holding an element
+    // not ordered with itself (a NaN) has no order to keep, and is checked without it.
+    friend typename base::template invariantWatch<orderedLinkedList>;
+    void checkOwnInvariants(const char* operation) const noexcept {
+        bool ordered = true;
+        if constexpr (defaultOrder) {
+            ordered = std::all_of(this->begin(), this->end(), orderedWithItself);
+        }
+        this->checkInvariants(operation, [this, ordered](const myType& before, const myType& after) {
+            return !ordered || !walksPast(after, before);
+        });
+    }
 
     // A member, not a base, so that no name of the comparison's leaks into a derived class.
     // Every constructor initialises it, value-initialising when no comparison is given.
@@ -355,6 +379,7 @@ nodeType<myType>* orderedLinkedList<myType, Compare, Allocator>::placeOf(const m
 
 template <class myType, class Compare, class Allocator>
 void orderedLinkedList<myType, Compare, Allocator>::insert(const myType& val) {
+    LINKEDLISTS_INVARIANTS(orderedLinkedList, "insert");
     this->checkRoom(1);
     nodeType<myType>* const prev = placeOf(val);
     this->linkAfter(prev, this->newNode(val));
@@ -372,6 +397,7 @@ void orderedLinkedList<myType, Compare, Allocator>::deleteNode(const myType& val
 
 template <class myType, class Compare, class Allocator>
 void orderedLinkedList<myType, Compare, Allocator>::insertSorted(std::vector<myType, Allocator>& added) {
+    LINKEDLISTS_INVARIANTS(orderedLinkedList, "insert");
     this->checkRoom(added.size());
     const auto less = [this](const myType& a, const myType& b) { return walksPast(a, b); };
 
@@ -478,6 +504,8 @@ void orderedLinkedList<myType, Compare, Allocator>::reverseEqualRuns(chain& node
 
 template <class myType, class Compare, class Allocator>
 void orderedLinkedList<myType, Compare, Allocator>::merge(orderedLinkedList& other) {
+    LINKEDLISTS_INVARIANTS(orderedLinkedList, "merge");
+    this->checkSameAllocator(other, "merge");
     if (&other == this) {
         return;
     }
@@ -514,6 +542,7 @@ void orderedLinkedList<myType, Compare, Allocator>::merge(orderedLinkedList& oth
 template <class myType, class Compare, class Allocator>
 void orderedLinkedList<myType, Compare, Allocator>::copyList(
     const linkedListType<myType, Allocator>& otherList) {
+    LINKEDLISTS_INVARIANTS(orderedLinkedList, "copyList");
     if (this == &otherList) {
         return;
     }

@@ -95,6 +95,7 @@ public:
     // the result would pass max_size() (std::length_error), the list is unchanged.
     template <class InputIt, linkedlists::detail::requireInputIterator<InputIt> = 0>
     void insert(InputIt begin, InputIt end) {
+        LINKEDLISTS_INVARIANTS(unorderedLinkedList, "insert");
         this->appendChain(this->copyChain(begin, end, this->max_size() - this->size()));
     }
 
@@ -111,7 +112,7 @@ public:
     template <class... Args>
     iterator emplace(Args&&... args) {
         emplace_back(std::forward<Args>(args)...);
-        return iterator(this->last);
+        return this->positionOf(this->last);
     }
 
     // At the front: a copy of val, val moved, or an element built from `args` (which returns it).
@@ -120,6 +121,7 @@ public:
     void push_front(myType&& val) { emplace_front(std::move(val)); }
     template <class... Args>
     myType& emplace_front(Args&&... args) {
+        LINKEDLISTS_INVARIANTS(unorderedLinkedList, "emplace_front");
         this->checkRoom(1);
         node* const made = this->newNode(std::forward<Args>(args)...);
         this->linkAfter(nullptr, made);
@@ -132,6 +134,7 @@ public:
     void push_back(myType&& val) { emplace_back(std::move(val)); }
     template <class... Args>
     myType& emplace_back(Args&&... args) {
+        LINKEDLISTS_INVARIANTS(unorderedLinkedList, "emplace_back");
         this->checkRoom(1);
         node* const made = this->newNode(std::forward<Args>(args)...);
         this->appendNode(made);
@@ -149,11 +152,13 @@ public:
     iterator insert_after(const_iterator pos, const myType& val) { return emplace_after(pos, val); }
     iterator insert_after(const_iterator pos, myType&& val) { return emplace_after(pos, std::move(val)); }
     iterator insert_after(const_iterator pos, size_type n, const myType& val) {
+        this->checkPosition(pos, "insert_after");
         this->checkRoom(n);
         return linkMade(pos, this->filledChain(n, val));
     }
     template <class InputIt, linkedlists::detail::requireInputIterator<InputIt> = 0>
     iterator insert_after(const_iterator pos, InputIt begin, InputIt end) {
+        this->checkPosition(pos, "insert_after");
         return linkMade(pos, this->copyChain(begin, end, this->max_size() - this->size()));
     }
     iterator insert_after(const_iterator pos, std::initializer_list<myType> init) {
@@ -164,25 +169,33 @@ public:
     // strong.
     template <class... Args>
     iterator emplace_after(const_iterator pos, Args&&... args) {
+        LINKEDLISTS_INVARIANTS(unorderedLinkedList, "emplace_after");
+        this->checkPosition(pos, "emplace_after");
         this->checkRoom(1);
         node* const made = this->newNode(std::forward<Args>(args)...);
         this->linkAfter(base::nodeOf(pos), made);
-        return iterator(made);
+        return this->positionOf(made);
     }
 
     // Removes the element after `pos`, which must exist, or those in (pos, stop); returns an
     // iterator to the element after the ones removed. O(1) / O(k); never throws.
     iterator erase_after(const_iterator pos) noexcept {
-        return iterator(this->eraseAfterNode(base::nodeOf(pos)));
+        LINKEDLISTS_INVARIANTS(unorderedLinkedList, "erase_after");
+        this->checkFollowed(pos, "erase_after");
+        return this->positionOf(this->eraseAfterNode(base::nodeOf(pos)));
     }
     iterator erase_after(const_iterator pos, const_iterator stop) noexcept {
-        return iterator(this->eraseBetween(base::nodeOf(pos), base::nodeOf(stop)));
+        LINKEDLISTS_INVARIANTS(unorderedLinkedList, "erase_after");
+        this->checkPosition(pos, "erase_after");
+        return this->positionOf(this->eraseBetween(base::nodeOf(pos), base::nodeOf(stop)));
     }
 
     // Removes the element at `pos`, found by walking from the front (a singly linked list knows
     // no node's predecessor); returns an iterator to the element after it. O(n); never throws.
     iterator erase(const_iterator pos) noexcept {
-        return iterator(this->eraseAfterNode(this->nodeBefore(base::nodeOf(pos))));
+        LINKEDLISTS_INVARIANTS(unorderedLinkedList, "erase");
+        this->checkElement(pos, "erase");
+        return this->positionOf(this->eraseAfterNode(this->nodeBefore(base::nodeOf(pos))));
     }
 
     // Moves elements of `other` (which must have an equal allocator) after `pos`: all of them,
@@ -191,12 +204,19 @@ public:
     // element O(1); a range O(k), to count it. `other` may be this list, `pos` then not in the
     // range moved. Never throws.
     void splice_after(const_iterator pos, unorderedLinkedList& other) noexcept {
+        LINKEDLISTS_INVARIANTS(unorderedLinkedList, "splice_after");
+        this->checkPosition(pos, "splice_after");
+        this->checkSameAllocator(other, "splice_after");
         if (&other != this) {
             this->linkChainAfter(base::nodeOf(pos), other.takeChain());
         }
     }
     void splice_after(const_iterator pos, unorderedLinkedList&& other) noexcept { splice_after(pos, other); }
     void splice_after(const_iterator pos, unorderedLinkedList& other, const_iterator it) noexcept {
+        LINKEDLISTS_INVARIANTS(unorderedLinkedList, "splice_after");
+        this->checkPosition(pos, "splice_after");
+        other.checkFollowed(it, "splice_after");
+        this->checkSameAllocator(other, "splice_after");
         node* const at = base::nodeOf(pos);
         node* const before = base::nodeOf(it);
         node* const moved = before == nullptr ? other.first : before->link;
@@ -210,6 +230,10 @@ public:
     }
     void splice_after(const_iterator pos, unorderedLinkedList& other, const_iterator before,
                       const_iterator stop) noexcept {
+        LINKEDLISTS_INVARIANTS(unorderedLinkedList, "splice_after");
+        this->checkPosition(pos, "splice_after");
+        other.checkPosition(before, "splice_after");
+        this->checkSameAllocator(other, "splice_after");
         this->spliceBetween(base::nodeOf(pos), other, base::nodeOf(before), base::nodeOf(stop));
     }
     void splice_after(const_iterator pos, unorderedLinkedList&& other, const_iterator before,
@@ -225,6 +249,8 @@ public:
     void merge(unorderedLinkedList&& other) { merge(other, std::less<>()); }
     template <class Compare>
     void merge(unorderedLinkedList& other, Compare comp) {
+        LINKEDLISTS_INVARIANTS(unorderedLinkedList, "merge");
+        this->checkSameAllocator(other, "merge");
         if (&other != this) {
             this->mergeNodes(other, comp);
         }
@@ -240,11 +266,15 @@ public:
     void sort() { sort(std::less<>()); }
     template <class Compare>
     void sort(Compare comp) {
+        LINKEDLISTS_INVARIANTS(unorderedLinkedList, "sort");
         this->sortNodes(comp);
     }
 
     // Turns the order around. O(n), never throws.
-    void reverse() noexcept { this->reverseNodes(); }
+    void reverse() noexcept {
+        LINKEDLISTS_INVARIANTS(unorderedLinkedList, "reverse");
+        this->reverseNodes();
+    }
 
     // Removes every element == (or for which pred(kept, element) holds with) the element kept
     // before it, and returns how many went. O(n). If == or pred throws, those removed so far
@@ -252,6 +282,7 @@ public:
     size_type unique() { return unique(std::equal_to<>()); }
     template <class BinaryPredicate>
     size_type unique(BinaryPredicate pred) {
+        LINKEDLISTS_INVARIANTS(unorderedLinkedList, "unique");
         return this->uniqueNodes(pred);
     }
 
@@ -267,6 +298,7 @@ public:
     // Replaces the contents with `n` copies of val, copies of [begin, end) (which may be this
     // list's own) or of `init`. O(n + k); strong: the new nodes are made before the old go.
     void assign(size_type n, const myType& val) {
+        LINKEDLISTS_INVARIANTS(unorderedLinkedList, "assign");
         if (n > this->max_size()) {
             base::throwTooLong();
         }
@@ -274,6 +306,7 @@ public:
     }
     template <class InputIt, linkedlists::detail::requireInputIterator<InputIt> = 0>
     void assign(InputIt begin, InputIt end) {
+        LINKEDLISTS_INVARIANTS(unorderedLinkedList, "assign");
         this->replaceChain(this->copyChain(begin, end, this->max_size()));
     }
     void assign(std::initializer_list<myType> init) { assign(init.begin(), init.end()); }
@@ -287,8 +320,8 @@ public:
 
     // Iterators that reach the elements as modifiable, first to last. O(1), never throw. The
     // const overloads, cbegin() and cend() give const_iterator.
-    [[nodiscard]] iterator begin() noexcept { return iterator(this->first); }
-    [[nodiscard]] iterator end() noexcept { return iterator(nullptr); }
+    [[nodiscard]] iterator begin() noexcept { return this->positionOf(this->first); }
+    [[nodiscard]] iterator end() noexcept { return this->positionOf(nullptr); }
     using base::begin;
     using base::end;
 
@@ -313,16 +346,18 @@ public:
 private:
     // Links a chain made aside after `pos`; an iterator to its last node, or `pos` for none.
     iterator linkMade(const_iterator pos, typename base::chain made) noexcept {
+        LINKEDLISTS_INVARIANTS(unorderedLinkedList, "insert_after");
         if (made.head == nullptr) {
             return base::mutableAt(pos);
         }
         this->linkChainAfter(base::nodeOf(pos), made);
-        return iterator(made.tail);
+        return this->positionOf(made.tail);
     }
 
     // resize(): `grow(k)` makes the chain of k new elements.
     template <class Grow>
     void resizeWith(size_type n, Grow grow) {
+        LINKEDLISTS_INVARIANTS(unorderedLinkedList, "resize");
         if (n < this->size()) {
             this->eraseBetween(n == 0 ? nullptr : this->nodeAtIndex(n - 1), nullptr);
         } else if (n > this->size()) {
@@ -360,6 +395,7 @@ const bool unorderedLinkedList<myType, Allocator>::search(const myType& val) {
 
 template <class myType, class Allocator>
 void unorderedLinkedList<myType, Allocator>::insert(const myType& val) {
+    LINKEDLISTS_INVARIANTS(unorderedLinkedList, "insert");
     this->checkRoom(1);
     this->appendNode(this->newNode(val));
 }

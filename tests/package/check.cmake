@@ -22,6 +22,7 @@ set(installed_files
     include/linkedlists/detail/elementWriter.h
     include/linkedlists/detail/listComparison.h
     include/linkedlists/nodePool.h
+    include/linkedlists/hardening.h
     share/cmake/linkedlists/linkedlistsConfig.cmake
     share/cmake/linkedlists/linkedlistsConfigVersion.cmake
     share/cmake/linkedlists/linkedlistsTargets.cmake
