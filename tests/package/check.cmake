@@ -20,6 +20,7 @@ set(installed_files
     include/linkedlists/detail/elementChecks.h
     include/linkedlists/detail/storedObject.h
     include/linkedlists/detail/elementWriter.h
+    include/linkedlists/detail/decimalDigits.h
     include/linkedlists/nodePool.h
     share/cmake/linkedlists/linkedlistsConfig.cmake
     share/cmake/linkedlists/linkedlistsConfigVersion.cmake

@@ -16,6 +16,8 @@
 #include <type_traits>
 #include <typeinfo>
 
+#include <linkedlists/detail/decimalDigits.h>
+
 #if defined(__GLIBCXX__)
 #include <cxxabi.h>  // abi::__forced_unwind, which the stream's own insertions let through
 #endif
@@ -131,7 +133,11 @@ public:
                     return true;
                 }
             } else if (cursor < numberEnd_) {
-                cursor = format(cursor, val);
+                if constexpr (std::is_integral_v<T>) {
+                    cursor = writeDecimal(cursor, val);
+                } else {
+                    cursor = formatFloating(cursor, val);
+                }
                 if (cursor != nullptr) {
                     *cursor = ' ';
                     cursor_ = cursor + 1;
@@ -164,9 +170,9 @@ public:
 
 private:
     static constexpr std::size_t bufferSize = 4096;
-    // Room for any integer, any double in general or scientific form at up to 40 digits, and the
-    // blank. Longer forms are tried against the rest of the buffer, then against an empty one,
-    // then written through the stream.
+    // Room for any integer and the words writeDecimal stores past it, any double in general or
+    // scientific form at up to 40 digits, and the blank. Longer forms are tried against the rest
+    // of the buffer, then against an empty one, then written through the stream.
     static constexpr std::size_t roomPerElement = 128;
 
     // The direct way: not for this type or this stream state; possible, with the sentry still to
@@ -174,12 +180,10 @@ private:
     enum class mode : unsigned char { throughStream, candidate, open };
 
     // to_chars into the rest of the buffer; null when it does not fit.
-    char* format(char* cursor, const T& val) {
+    char* formatFloating(char* cursor, const T& val) {
         char* const last = &buffer_[bufferSize - 1];  // one left for the blank
         std::to_chars_result result{};
-        if constexpr (std::is_integral_v<T>) {
-            result = std::to_chars(cursor, last, val);
-        } else if constexpr (std::is_same_v<T, float>) {
+        if constexpr (std::is_same_v<T, float>) {
             result = std::to_chars(cursor, last, static_cast<double>(val), format_, precision_);
         } else {
             result = std::to_chars(cursor, last, val, format_, precision_);
