@@ -554,6 +554,21 @@ void printStandard(benchmark::State& state) {
     finishPrinting(state, sink);
 }
 
+// The loop print() stands for, over the same list: what the direct formatting is measured against.
+template <class T>
+void printLoopOurs(benchmark::State& state) {
+    freshHeap();
+    const unorderedLinkedList<T> ours = oursPrinted<T>(static_cast<int>(state.range(0)));
+    countedOutput sink;
+    std::ostream out(&sink);
+    for (auto _ : state) {
+        for (const T& val : ours) {
+            out << val << ' ';
+        }
+    }
+    finishPrinting(state, sink);
+}
+
 template <class T>
 void reversePrintOurs(benchmark::State& state) {
     freshHeap();
@@ -562,6 +577,31 @@ void reversePrintOurs(benchmark::State& state) {
     std::ostream out(&sink);
     for (auto _ : state) {
         ours.reversePrint(out);
+    }
+    finishPrinting(state, sink);
+}
+
+// The floor of any reverse printer that does not change the chain: every node pointer gathered
+// in one walk, then the elements written backwards by the printers' own writer. It takes n
+// pointers where reversePrint takes about 2 sqrt(n); the vector keeps its capacity across
+// iterations, so no allocation is timed.
+template <class T>
+void reversePrintAllPointers(benchmark::State& state) {
+    freshHeap();
+    unorderedLinkedList<T> ours = oursPrinted<T>(static_cast<int>(state.range(0)));
+    countedOutput sink;
+    std::ostream out(&sink);
+    std::vector<const nodeType<T>*> nodes;
+    for (auto _ : state) {
+        nodes.clear();
+        for (const nodeType<T>* node = ours.firstPtr(); node != nullptr; node = node->link) {
+            nodes.push_back(node);
+        }
+        linkedlists::detail::elementWriter<T> writer(out);
+        for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
+            writer.write((*node)->info);
+        }
+        writer.finish();
     }
     finishPrinting(state, sink);
 }
@@ -676,16 +716,22 @@ BENCHMARK(searchWith<standardOverStandardPool>)->Name("search_absent/forward_lis
 BENCHMARK(searchPackedArray)->Name("search_absent/packed_array")->Apply(sizes);
 BENCHMARK(printOurs<int>)->Name("print/linkedlists")->Apply(sizes);
 BENCHMARK(printStandard<int>)->Name("print/forward_list")->Apply(sizes);
+BENCHMARK(printLoopOurs<int>)->Name("print/linkedlists_loop")->Apply(sizes);
 BENCHMARK(reversePrintOurs<int>)->Name("reversePrint/linkedlists")->Apply(sizes);
 BENCHMARK(reversePrintStandard<int>)->Name("reversePrint/forward_list")->Apply(sizes);
+BENCHMARK(reversePrintAllPointers<int>)->Name("reversePrint/all_pointers")->Apply(sizes);
 BENCHMARK(printOurs<double>)->Name("print_double/linkedlists")->Apply(sizes);
 BENCHMARK(printStandard<double>)->Name("print_double/forward_list")->Apply(sizes);
+BENCHMARK(printLoopOurs<double>)->Name("print_double/linkedlists_loop")->Apply(sizes);
 BENCHMARK(reversePrintOurs<double>)->Name("reversePrint_double/linkedlists")->Apply(sizes);
 BENCHMARK(reversePrintStandard<double>)->Name("reversePrint_double/forward_list")->Apply(sizes);
+BENCHMARK(reversePrintAllPointers<double>)->Name("reversePrint_double/all_pointers")->Apply(sizes);
 BENCHMARK(printOurs<std::string>)->Name("print_text/linkedlists")->Apply(sizes);
 BENCHMARK(printStandard<std::string>)->Name("print_text/forward_list")->Apply(sizes);
+BENCHMARK(printLoopOurs<std::string>)->Name("print_text/linkedlists_loop")->Apply(sizes);
 BENCHMARK(reversePrintOurs<std::string>)->Name("reversePrint_text/linkedlists")->Apply(sizes);
 BENCHMARK(reversePrintStandard<std::string>)->Name("reversePrint_text/forward_list")->Apply(sizes);
+BENCHMARK(reversePrintAllPointers<std::string>)->Name("reversePrint_text/all_pointers")->Apply(sizes);
 BENCHMARK(printToCoutOurs)->Name("print_to_cout/linkedlists")->Apply(sizes);
 
 }  // namespace

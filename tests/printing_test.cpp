@@ -6,12 +6,15 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <iomanip>
 #include <ios>
 #include <limits>
 #include <locale>
 #include <sstream>
+#include <stdexcept>
+#include <streambuf>
 #include <string>
 #include <thread>
 #include <vector>
@@ -178,6 +181,361 @@ TEST(printing, aStreamThatFailsPartWayEndsUpAsWithTheLoop) {
     list.print(out);
     list.reversePrint(out);
     EXPECT_EQ(out.str(), "");
+}
+
+// A stream buffer that keeps what it is given and counts its sync() calls, and after `room`
+// characters either refuses the rest, as a full device does, or throws, as a buffer over a
+// failing connection may.
+struct bufferError : std::runtime_error {
+    bufferError() : std::runtime_error("the stream buffer failed") {}
+};
+class recordingBuffer : public std::streambuf {
+public:
+    enum class whenFull { refuse, throwError };
+    explicit recordingBuffer(std::size_t room = SIZE_MAX, whenFull full = whenFull::refuse)
+        : room_(room), full_(full) {}
+    const std::string& text() const { return text_; }
+    int syncs() const { return syncs_; }
+
+protected:
+    int_type overflow(int_type c) override {
+        if (traits_type::eq_int_type(c, traits_type::eof())) {
+            return traits_type::not_eof(c);
+        }
+        if (text_.size() >= room_) {
+            return refused();
+        }
+        text_.push_back(traits_type::to_char_type(c));
+        return c;
+    }
+    std::streamsize xsputn(const char* text, std::streamsize n) override {
+        const std::size_t taken = std::min(static_cast<std::size_t>(n), room_ - text_.size());
+        text_.append(text, taken);
+        if (taken < static_cast<std::size_t>(n) && full_ == whenFull::throwError) {
+            throw bufferError();
+        }
+        return static_cast<std::streamsize>(taken);
+    }
+    int sync() override {
+        ++syncs_;
+        return 0;
+    }
+
+private:
+    int_type refused() {
+        if (full_ == whenFull::throwError) {
+            throw bufferError();
+        }
+        return traits_type::eof();
+    }
+
+    std::size_t room_;
+    whenFull full_;
+    std::string text_;
+    int syncs_ = 0;
+};
+
+// What a printer leaves behind: the text, the state bits, the sync() calls of the stream buffer
+// and of the stream it is tied to, and what escaped.
+struct printResult {
+    std::string text;
+    std::ios_base::iostate state;
+    int syncs;
+    int tiedSyncs;
+    std::string escaped;  // "", "buffer error" or "ios_base::failure"
+    friend bool operator==(const printResult& a, const printResult& b) {
+        return a.text == b.text && a.state == b.state && a.syncs == b.syncs && a.tiedSyncs == b.tiedSyncs &&
+               a.escaped == b.escaped;
+    }
+    friend std::ostream& operator<<(std::ostream& out, const printResult& r) {
+        return out << "[" << r.text << "] state " << r.state << ", " << r.syncs << " syncs, " << r.tiedSyncs
+                   << " syncs of the tied stream" << (r.escaped.empty() ? "" : ", threw " + r.escaped);
+    }
+};
+
+// How the stream is set up before a printer runs.
+struct printSetup {
+    std::size_t room = SIZE_MAX;
+    recordingBuffer::whenFull full = recordingBuffer::whenFull::refuse;
+    std::ios_base::iostate exceptions = std::ios_base::goodbit;
+    std::ios_base::iostate initialState = std::ios_base::goodbit;
+    bool tied = false;
+    std::function<void(std::ostream&)> configure = [](std::ostream&) {};
+};
+
+printResult printedWith(const printSetup& setup, const std::function<void(std::ostream&)>& print) {
+    recordingBuffer buffer(setup.room, setup.full);
+    recordingBuffer tiedBuffer;
+    std::ostream tiedStream(&tiedBuffer);
+    std::ostream out(&buffer);
+    setup.configure(out);
+    if (setup.tied) {
+        out.tie(&tiedStream);
+    }
+    out.setstate(setup.initialState);
+    out.exceptions(setup.exceptions);  // callers keep these apart from the initial state
+    std::string escaped;
+    try {
+        print(out);
+    } catch (const bufferError&) {
+        escaped = "buffer error";
+    } catch (const std::ios_base::failure&) {
+        escaped = "ios_base::failure";
+    }
+    return {buffer.text(), out.rdstate(), buffer.syncs(), tiedBuffer.syncs(), escaped};
+}
+
+// Every printer against the per-element loop, over the same stream set-up: forwards, through
+// operator<<, and backwards, whole and from the second node.
+template <class T>
+void expectPrintersLikeTheLoop(const std::vector<T>& values, const printSetup& setup) {
+    unorderedLinkedList<T> list(values.begin(), values.end());
+    const auto loop = [](const auto& from, const auto& to) {
+        return [from, to](std::ostream& os) {
+            for (auto val = from; val != to; ++val) {
+                os << *val << ' ';
+            }
+        };
+    };
+    EXPECT_EQ(printedWith(setup, [&](std::ostream& os) { list.print(os); }),
+              printedWith(setup, loop(values.begin(), values.end())))
+        << "print";
+    EXPECT_EQ(printedWith(setup, [&](std::ostream& os) { os << list; }),
+              printedWith(setup, loop(values.begin(), values.end())))
+        << "operator<<";
+    EXPECT_EQ(printedWith(setup, [&](std::ostream& os) { list.reversePrint(os); }),
+              printedWith(setup, loop(values.rbegin(), values.rend())))
+        << "reversePrint";
+    if (!values.empty()) {
+        EXPECT_EQ(
+            printedWith(setup,
+                        [&](std::ostream& os) { list.recursiveReversePrint(os, list.firstPtr()->link); }),
+            printedWith(setup, loop(values.rbegin(), values.rend() - 1)))
+            << "recursiveReversePrint from the second node";
+    }
+}
+
+// A stream buffer that refuses, or throws, is handled as the stream's own insertions handle it:
+// badbit, the exception passed on only where exceptions() has badbit, and failbit where the
+// loop's next insertion meets the bad stream. The buffer stops at every point within two
+// characters of an element's end, for each exception mask.
+template <class T>
+void expectFailingBuffersLikeTheLoop(
+    const std::vector<T>& values,
+    const std::function<void(std::ostream&)>& configure = [](std::ostream&) {}) {
+    std::ostringstream whole;
+    configure(whole);
+    std::vector<std::size_t> rooms{0};
+    for (const T& val : values) {
+        whole << val << ' ';
+        const std::size_t end = whole.str().size();
+        for (std::size_t room = end < 3 ? 0 : end - 3; room <= end + 2; ++room) {
+            if (room > rooms.back()) {
+                rooms.push_back(room);
+            }
+        }
+    }
+    for (const recordingBuffer::whenFull full :
+         {recordingBuffer::whenFull::refuse, recordingBuffer::whenFull::throwError}) {
+        for (const std::size_t room : rooms) {
+            for (const std::ios_base::iostate exceptions :
+                 {std::ios_base::goodbit, std::ios_base::badbit, std::ios_base::failbit,
+                  std::ios_base::badbit | std::ios_base::failbit}) {
+                SCOPED_TRACE(
+                    std::string(full == recordingBuffer::whenFull::refuse ? "refusing" : "throwing") +
+                    " after " + std::to_string(room) + ", exceptions " + std::to_string(exceptions));
+                printSetup setup;
+                setup.room = room;
+                setup.full = full;
+                setup.exceptions = exceptions;
+                setup.configure = configure;
+                expectPrintersLikeTheLoop(values, setup);
+            }
+        }
+    }
+}
+
+TEST(printingFailures, aStreamBufferThatRefusesOrThrowsIsHandledAsTheStreamHandlesIt) {
+    expectFailingBuffersLikeTheLoop<int>({12, -3, 4567, 0});
+    expectFailingBuffersLikeTheLoop<unsigned long long>({18'446'744'073'709'551'615ULL, 7});
+    expectFailingBuffersLikeTheLoop<double>({2.5, -0.0, 1e100});
+    expectFailingBuffersLikeTheLoop<std::string>({"ab", "", "cdef"});
+    expectFailingBuffersLikeTheLoop<char>({'x', 'y'});
+    // Elements too long for the printers' buffer, which go to the stream buffer on their own
+    // with more elements after them: a text, and numbers in a fixed form at a large precision.
+    expectFailingBuffersLikeTheLoop<std::string>({"ab", std::string(5000, 'x'), "cd", "e"});
+    expectFailingBuffersLikeTheLoop<double>(
+        {1.5, 1e300, 2.5, 3.5}, [](std::ostream& os) { os << std::fixed << std::setprecision(4000); });
+}
+
+// An empty list writes nothing and touches nothing, whatever state the stream is in: the loop
+// makes no insertion, so no sentry sets failbit, none throws, and a tied stream is not flushed.
+template <class T>
+void expectEmptyListsLeaveTheStreamAlone(const std::vector<T>& someValues) {
+    const unorderedLinkedList<T> empty;
+    struct stateCase {
+        std::ios_base::iostate initial;
+        std::ios_base::iostate exceptions;
+    };
+    for (const stateCase c :
+         {stateCase{std::ios_base::goodbit, std::ios_base::goodbit},
+          stateCase{std::ios_base::badbit, std::ios_base::goodbit},
+          stateCase{std::ios_base::badbit, std::ios_base::failbit},
+          stateCase{std::ios_base::failbit, std::ios_base::goodbit},
+          stateCase{std::ios_base::eofbit, std::ios_base::failbit},
+          stateCase{std::ios_base::badbit | std::ios_base::eofbit, std::ios_base::failbit}}) {
+        for (const bool tied : {false, true}) {
+            SCOPED_TRACE("state " + std::to_string(c.initial) + ", exceptions " +
+                         std::to_string(c.exceptions) + (tied ? ", tied" : ""));
+            printSetup setup;
+            setup.initialState = c.initial;
+            setup.exceptions = c.exceptions;
+            setup.tied = tied;
+            const printResult untouched{"", c.initial, 0, 0, ""};
+            EXPECT_EQ(printedWith(setup, [&](std::ostream& os) { empty.print(os); }), untouched);
+            EXPECT_EQ(printedWith(setup, [&](std::ostream& os) { os << empty; }), untouched);
+            EXPECT_EQ(printedWith(setup, [&](std::ostream& os) { empty.reversePrint(os); }), untouched);
+            EXPECT_EQ(printedWith(setup, [&](std::ostream& os) { empty.recursiveReversePrint(os, nullptr); }),
+                      untouched);
+            // And a list with elements, in the same state, as the loop leaves it.
+            expectPrintersLikeTheLoop(someValues, setup);
+        }
+    }
+}
+
+TEST(printingFailures, anEmptyListLeavesTheStreamExactlyAsItWas) {
+    expectEmptyListsLeaveTheStreamAlone<int>({1, 2});
+    expectEmptyListsLeaveTheStreamAlone<double>({0.5});
+    expectEmptyListsLeaveTheStreamAlone<std::string>({"a", "bc"});
+    expectEmptyListsLeaveTheStreamAlone<char>({'q'});
+}
+
+// Flushing as the loop flushes: with unitbuf the stream buffer is synchronised after every
+// insertion, and a tied stream is flushed before every one. The text alone would not show it.
+TEST(printingFlushes, unitbufAndATiedStreamFlushOncePerInsertionAsTheLoopDoes) {
+    printSetup unitbuf;
+    unitbuf.configure = [](std::ostream& os) { os << std::unitbuf; };
+    printSetup tied;
+    tied.tied = true;
+    printSetup both = unitbuf;
+    both.tied = true;
+    for (const auto& [name, setup] :
+         {std::pair{"unitbuf", unitbuf}, std::pair{"tied", tied}, std::pair{"both", both}}) {
+        SCOPED_TRACE(name);
+        expectPrintersLikeTheLoop<int>({1, -22, 333}, setup);
+        expectPrintersLikeTheLoop<double>({1.5, 2.0}, setup);
+        expectPrintersLikeTheLoop<std::string>({"ab", "c"}, setup);
+    }
+    // What the comparisons above stand on: the loop's six insertions over three elements flush six
+    // times, so a printer that flushes once or never cannot match it.
+    const auto loop = [](std::ostream& os) {
+        for (const int val : {1, -22, 333}) {
+            os << val << ' ';
+        }
+    };
+    EXPECT_EQ(printedWith(unitbuf, loop).syncs, 6);
+    EXPECT_EQ(printedWith(tied, loop).tiedSyncs, 6);
+}
+
+// Facets that change how numbers come out: a num_put that brackets every number, and a ctype
+// that widens digits to letters. The printers must leave numbers to them, as the loop does.
+struct bracketedNumbers : std::num_put<char> {
+    template <class V>
+    iter_type bracketed(iter_type out, std::ios_base& str, char fill, V v) const {
+        *out++ = '<';
+        out = std::num_put<char>::do_put(out, str, fill, v);
+        *out++ = '>';
+        return out;
+    }
+    iter_type do_put(iter_type out, std::ios_base& str, char fill, long v) const override {
+        return bracketed(out, str, fill, v);
+    }
+    iter_type do_put(iter_type out, std::ios_base& str, char fill, unsigned long v) const override {
+        return bracketed(out, str, fill, v);
+    }
+    iter_type do_put(iter_type out, std::ios_base& str, char fill, long long v) const override {
+        return bracketed(out, str, fill, v);
+    }
+    iter_type do_put(iter_type out, std::ios_base& str, char fill, unsigned long long v) const override {
+        return bracketed(out, str, fill, v);
+    }
+    iter_type do_put(iter_type out, std::ios_base& str, char fill, double v) const override {
+        return bracketed(out, str, fill, v);
+    }
+    iter_type do_put(iter_type out, std::ios_base& str, char fill, long double v) const override {
+        return bracketed(out, str, fill, v);
+    }
+};
+struct letterDigits : std::ctype<char> {
+    char do_widen(char c) const override {
+        return c >= '0' && c <= '9' ? static_cast<char>('a' + (c - '0')) : c;
+    }
+    const char* do_widen(const char* low, const char* high, char* to) const override {
+        for (; low != high; ++low, ++to) {
+            *to = do_widen(*low);
+        }
+        return high;
+    }
+};
+
+TEST(printingFacets, aLocaleThatFormatsNumbersItsOwnWayIsFollowed) {
+    const std::vector<int> numbers{1, 22, 333};
+    const unorderedLinkedList<int> list(numbers.begin(), numbers.end());
+    std::ostringstream bracketed;
+    bracketed.imbue(std::locale(bracketed.getloc(), new bracketedNumbers));
+    list.print(bracketed);
+    EXPECT_EQ(bracketed.str(), "<1> <22> <333> ");
+
+    std::ostringstream letters;
+    letters.imbue(std::locale(letters.getloc(), new letterDigits));
+    list.reversePrint(letters);
+    EXPECT_EQ(letters.str(), "ddd cc b ");
+
+    for (const auto& [name, facet] :
+         {std::pair<const char*, std::function<std::locale(const std::locale&)>>{
+              "num_put", [](const std::locale& base) { return std::locale(base, new bracketedNumbers); }},
+          {"ctype", [](const std::locale& base) { return std::locale(base, new letterDigits); }}}) {
+        SCOPED_TRACE(name);
+        printSetup setup;
+        setup.configure = [make = facet](std::ostream& os) { os.imbue(make(os.getloc())); };
+        expectPrintersLikeTheLoop<int>(numbers, setup);
+        expectPrintersLikeTheLoop<unsigned long long>({0, 18'446'744'073'709'551'615ULL}, setup);
+        expectPrintersLikeTheLoop<short>({-5, 7}, setup);
+        expectPrintersLikeTheLoop<double>({1.25, -3.0}, setup);
+        expectPrintersLikeTheLoop<std::string>({"12", "x"}, setup);  // texts are not numbers
+    }
+}
+
+// Texts around the size of the printers' 4 KiB buffer, a character short of it, filling it with
+// their blank, and a character over, at the start of a print and after a short text, and
+// followed by one: every character must come out, in order, each text once.
+TEST(printingTexts, textsAroundTheBufferSizeComeOutWhole) {
+    for (const std::size_t length : {4094U, 4095U, 4096U, 4097U, 8192U}) {
+        for (const std::vector<std::string>& around :
+             {std::vector<std::string>{}, std::vector<std::string>{"ab"},
+              std::vector<std::string>{"ab", "c"}}) {
+            SCOPED_TRACE("length " + std::to_string(length) + " after " + std::to_string(around.size()) +
+                         " texts");
+            std::vector<std::string> values = around;
+            std::string text(length, 'x');
+            for (std::size_t i = 0; i < length; i += 97) {
+                text[i] = static_cast<char>('a' + i % 26);  // so that a shifted or repeated stretch shows
+            }
+            values.push_back(text);
+            values.emplace_back("z");
+            expectPrintersLikeTheLoop(values, printSetup{});
+            // And against the text itself, not only the loop.
+            std::string expected;
+            for (const std::string& val : values) {
+                expected += val + ' ';
+            }
+            const unorderedLinkedList<std::string> list(values.begin(), values.end());
+            std::ostringstream out;
+            list.print(out);
+            EXPECT_TRUE(out.str() == expected)
+                << "print gave " << out.str().size() << " characters, not " << expected.size();
+        }
+    }
 }
 
 // The element of the repro: writing it asks the list it is in whether 5 is there.

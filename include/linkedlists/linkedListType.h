@@ -932,14 +932,16 @@ void linkedListType<myType, Allocator>::visitBackwards(const nodeType<myType>* h
             ++length;
         }
     }
+    if (length == 0) {
+        return;
+    }
     // Up to 256 elements are one stretch on the stack.
     constexpr std::size_t onStack = 256;
     const nodeType<myType>* stackNodes[onStack];
-    const nodeType<myType>* stackMark[1];
     std::unique_ptr<const nodeType<myType>*[]> heap;
     std::size_t stretch = length;
     std::size_t markCount = 1;
-    const nodeType<myType>** marks = stackMark;
+    const nodeType<myType>** marks = nullptr;
     const nodeType<myType>** nodes = stackNodes;
     if (length > onStack) {
         stretch = onStack;
@@ -951,24 +953,49 @@ void linkedListType<myType, Allocator>::visitBackwards(const nodeType<myType>* h
         marks = heap.get();
         nodes = marks + markCount;
     }
+    // The walk that sets the marks gathers the last stretch as it goes, into the bottom of the
+    // block, first node first.
     const nodeType<myType>* node = head;
-    for (std::size_t mark = 0; mark < markCount; ++mark) {
+    for (std::size_t mark = 0; mark + 1 < markCount; ++mark) {
         marks[mark] = node;
         for (std::size_t step = 0; step < stretch && node != nullptr; ++step) {
             node = node->link;
         }
     }
-    for (std::size_t mark = markCount; mark-- > 0;) {
+    std::size_t size = 0;
+    for (; size < length - (markCount - 1) * stretch && node != nullptr; node = node->link) {
+        nodes[size++] = node;
+    }
+    // Each stretch is visited while the one before it is gathered, a node per element, so that
+    // the walk's loads overlap the writing instead of waiting alone; the stretch gathered goes
+    // into the slots just visited. They alternate: a stretch gathered first node at the bottom
+    // is visited from its top down, and the next is gathered first node at the top; one gathered
+    // first node at the top is visited from its bottom up, and the next is gathered first node
+    // at the bottom. A stretch at the top ends at the last slot; one at the bottom starts at 0.
+    bool fromTop = true;
+    for (std::size_t mark = markCount - 1;; --mark) {
+        const nodeType<myType>* next = mark > 0 ? marks[mark - 1] : nullptr;
         std::size_t gathered = 0;
-        const std::size_t size = std::min(stretch, length - mark * stretch);
-        for (node = marks[mark]; gathered < size && node != nullptr; node = node->link) {
-            nodes[gathered++] = node;
-        }
-        while (gathered > 0) {
-            if (!visit(nodes[--gathered]->info)) {
+        const std::size_t lowest = fromTop ? 0 : stretch - size;
+        for (std::size_t visited = 0; visited < size; ++visited) {
+            if (!visit(nodes[fromTop ? lowest + size - 1 - visited : lowest + visited]->info)) {
                 return;
             }
+            if (next != nullptr && gathered < stretch) {
+                nodes[fromTop ? stretch - 1 - gathered : gathered] = next;
+                ++gathered;
+                next = next->link;
+            }
         }
+        if (mark == 0) {
+            return;
+        }
+        for (; next != nullptr && gathered < stretch; next = next->link) {
+            nodes[fromTop ? stretch - 1 - gathered : gathered] = next;
+            ++gathered;
+        }
+        size = gathered;
+        fromTop = !fromTop;
     }
 }
 // NOLINTEND(cppcoreguidelines-pro-bounds-pointer-arithmetic,cppcoreguidelines-pro-bounds-array-to-pointer-decay)

@@ -8,7 +8,6 @@
 #include <cstddef>
 #include <cstring>
 #include <ios>
-#include <iterator>
 #include <locale>
 #include <optional>
 #include <ostream>
@@ -16,6 +15,18 @@
 #include <system_error>
 #include <type_traits>
 #include <typeinfo>
+
+#include <linkedlists/detail/decimalDigits.h>
+
+#if defined(__GLIBCXX__)
+#include <cxxabi.h>  // abi::__forced_unwind, which the stream's own insertions let through
+#endif
+
+#if defined(__GNUC__)
+#define LINKEDLISTS_WRITER_NOINLINE __attribute__((noinline))
+#else
+#define LINKEDLISTS_WRITER_NOINLINE
+#endif
 
 namespace linkedlists::detail {
 
@@ -29,18 +40,20 @@ inline constexpr bool isCharacter =
     ;
 
 // The types formatted without the stream: numbers (streams write bool and the character types
-// otherwise) and texts.
+// otherwise; integers wider than 64 bits have no insertion of their own) and texts.
 template <class T>
-inline constexpr bool formatsDirectly = (std::is_arithmetic_v<T> && !std::is_same_v<T, bool> &&
-                                         !isCharacter<T>) ||
+inline constexpr bool formatsDirectly = (std::is_floating_point_v<T> ||
+                                         (std::is_integral_v<T> && sizeof(T) <= sizeof(long long) &&
+                                          !std::is_same_v<T, bool> && !isCharacter<T>)) ||
                                         std::is_same_v<T, std::string>;
 
 // Whether the stream's state makes `os << x` give exactly what std::to_chars gives for x, for
 // the type T; in any other state the writer leaves the formatting to the stream.
 template <class T>
 bool streamFormatsAsToChars(const std::ostream& os) {
-    if (os.width() != 0 || (os.flags() & std::ios_base::unitbuf) != 0) {
-        return false;  // a width pads only the first item; unitbuf flushes after each
+    if (os.width() != 0 || (os.flags() & std::ios_base::unitbuf) != 0 || os.tie() != nullptr) {
+        return false;  // a width pads only the first item; unitbuf flushes after each, and a tied
+                       // stream is flushed before each
     }
     if constexpr (std::is_same_v<T, std::string>) {
         return true;  // a text is written as it is, whatever the flags and the locale
@@ -82,16 +95,15 @@ class elementWriter {
 public:
     explicit elementWriter(std::ostream& os) : os_(os) {
         if constexpr (formatsDirectly<T>) {
-            if (streamFormatsAsToChars<T>(os)) {
-                sentry_.emplace(os);
-                direct_ = static_cast<bool>(*sentry_);
-                if constexpr (std::is_floating_point_v<T>) {
-                    const std::ios_base::fmtflags field = os.flags() & std::ios_base::floatfield;
-                    format_ = field == std::ios_base::fixed        ? std::chars_format::fixed
-                              : field == std::ios_base::scientific ? std::chars_format::scientific
-                                                                   : std::chars_format::general;
-                    precision_ = static_cast<int>(os.precision());
-                }
+            // The sentry waits for the first element, as the loop's first insertion would: an
+            // empty list leaves the stream exactly as it was, bad or not.
+            direct_ = streamFormatsAsToChars<T>(os) ? mode::candidate : mode::throughStream;
+            if constexpr (std::is_floating_point_v<T>) {
+                const std::ios_base::fmtflags field = os.flags() & std::ios_base::floatfield;
+                format_ = field == std::ios_base::fixed        ? std::chars_format::fixed
+                          : field == std::ios_base::scientific ? std::chars_format::scientific
+                                                               : std::chars_format::general;
+                precision_ = static_cast<int>(os.precision());
             }
         }
     }
@@ -105,36 +117,124 @@ public:
     // the caller may stop: after a failure the per-element loop would still try the next
     // insertion, whose sentry adds failbit, and that one attempt is made before it says false.
     bool write(const T& val) {
+        if constexpr (formatsDirectly<T>) {
+            // The common case, kept small enough to inline into the caller's walk: one test of
+            // the room left, the element formatted at a cursor held in a register (the buffer's
+            // characters may alias any member, so a member would be reloaded after each store),
+            // and the cursor stored once. While the buffer is not open, both limits are its
+            // start and every element takes the way below.
+            char* cursor = cursor_;
+            if constexpr (std::is_same_v<T, std::string>) {
+                if (static_cast<std::ptrdiff_t>(val.size()) < textEnd_ - cursor) {
+                    std::memcpy(cursor, val.data(), val.size());
+                    cursor += val.size();
+                    *cursor = ' ';
+                    cursor_ = cursor + 1;
+                    return true;
+                }
+            } else if (cursor < numberEnd_) {
+                if constexpr (std::is_integral_v<T>) {
+                    cursor = writeDecimal(cursor, val);
+                } else {
+                    cursor = formatFloating(cursor, val);
+                }
+                if (cursor != nullptr) {
+                    *cursor = ' ';
+                    cursor_ = cursor + 1;
+                    return true;
+                }
+            }
+        }
+        return writeSlowly(val);
+    }
+
+    // Hands what is buffered to the stream buffer. Call once, after the last element.
+    void finish() {
+        if (direct_ != mode::open || failed_) {
+            return;
+        }
+        const auto pending = static_cast<std::size_t>(cursor_ - buffer_.data());
+        if (pending == 0) {
+            return;
+        }
+        // The final blank goes on its own. A failure before it leaves the loop's last insertion
+        // to try; a failure at it leaves nothing. A short count tells the two apart, but an
+        // exception from the stream buffer does not say how far it got.
+        if (put(buffer_.data(), pending - 1) != pending - 1) {
+            tryOnceMore();
+            return;
+        }
+        put(&buffer_[pending - 1], 1);
+        cursor_ = buffer_.data();
+    }
+
+private:
+    static constexpr std::size_t bufferSize = 4096;
+    // Room for any integer and the words writeDecimal stores past it, any double in general or
+    // scientific form at up to 40 digits, and the blank. Longer forms are tried against the rest
+    // of the buffer, then against an empty one, then written through the stream.
+    static constexpr std::size_t roomPerElement = 128;
+
+    // The direct way: not for this type or this stream state; possible, with the sentry still to
+    // make at the first element; or taken, the buffer open.
+    enum class mode : unsigned char { throughStream, candidate, open };
+
+    // to_chars into the rest of the buffer; null when it does not fit.
+    char* formatFloating(char* cursor, const T& val) {
+        char* const last = &buffer_[bufferSize - 1];  // one left for the blank
+        std::to_chars_result result{};
+        if constexpr (std::is_same_v<T, float>) {
+            result = std::to_chars(cursor, last, static_cast<double>(val), format_, precision_);
+        } else {
+            result = std::to_chars(cursor, last, val, format_, precision_);
+        }
+        return result.ec == std::errc() ? result.ptr : nullptr;
+    }
+
+    // Everything but the common case: the first element, a stream already failed, a full buffer,
+    // a long text or number, and the element-by-element way. Out of line, so that the walk that
+    // calls write() stays small.
+    LINKEDLISTS_WRITER_NOINLINE bool writeSlowly(const T& val) {
         if (failed_) {
             return tryOnceMore();
         }
         if constexpr (formatsDirectly<T>) {
-            if (direct_) {
-                if constexpr (std::is_same_v<T, std::string>) {
-                    writeText(val);
-                } else {
-                    writeNumber(val);
+            if (direct_ == mode::candidate) {
+                return open() && write(val);
+            }
+            if (direct_ == mode::open) {
+                if (cursor_ != buffer_.data()) {
+                    if (flush() != 0) {
+                        return tryOnceMore();
+                    }
+                    return write(val);  // an empty buffer takes every element but the longest
                 }
-                return true;
+                if constexpr (std::is_same_v<T, std::string>) {
+                    writeLongText(val);
+                    return !tried_;
+                }
             }
         }
         writeThroughStream(val);
         return !tried_;
     }
 
-    // Hands what is buffered to the stream buffer. Call once, after the last element.
-    void finish() {
-        // Only a cut before the very last character leaves an insertion to try.
-        if (direct_ && !failed_ && flush() > 1) {
-            tryOnceMore();
+    // The sentry of the first insertion, held for all of them: on a stream that is not good it
+    // does what the loop's first insertion does (failbit on a bad one, and the exception where
+    // os.exceptions() asks), and nothing more is to be tried.
+    bool open() {
+        sentry_.emplace(os_);
+        if (!*sentry_) {
+            direct_ = mode::throughStream;
+            fail();
+            tried_ = true;
+            return false;
         }
+        direct_ = mode::open;
+        numberEnd_ = &buffer_[bufferSize - roomPerElement + 1];
+        textEnd_ = buffer_.data() + bufferSize;
+        return true;
     }
-
-private:
-    static constexpr std::size_t bufferSize = 4096;
-    // Room for any integer, any double in general or scientific form at up to 40 digits, and
-    // its blank; longer forms (a fixed 1e300) are written through the stream.
-    static constexpr std::size_t roomPerElement = 128;
 
     // What the loop's next insertion into a failed stream does: its sentry sets failbit (and
     // throws where os.exceptions() asks).
@@ -149,95 +249,108 @@ private:
     void writeThroughStream(const T& val) {
         os_ << val;
         if (!os_) {
-            failed_ = true;
+            fail();
             tried_ = true;  // the blank's own insertion below does what the next attempt would
         }
         os_ << ' ';
-        failed_ = failed_ || !os_;
+        if (!os_) {
+            fail();
+        }
     }
 
-    void writeText(const std::string& val) {
-        if (val.size() + 1 > bufferSize - used_) {
-            if (flush() != 0) {
-                tryOnceMore();
-                return;
-            }
-            if (val.size() + 1 > bufferSize) {
-                if (putRaw(val.data(), val.size()) == static_cast<std::streamsize>(val.size())) {
-                    putRaw(" ", 1);
-                } else {
-                    tryOnceMore();  // the blank is still to come
-                }
-                return;
-            }
-        }
-        std::memcpy(&buffer_[used_], val.data(), val.size());
-        used_ += val.size();
-        buffer_[used_++] = ' ';
+    // Once the stream has failed, nothing more goes into the buffer: both limits go back to its
+    // start, so that every later element takes the slow way, which tries the next insertion.
+    void fail() {
+        failed_ = true;
+        numberEnd_ = buffer_.data();
+        textEnd_ = buffer_.data();
     }
 
-    void writeNumber(const T& val) {
-        if (bufferSize - used_ < roomPerElement && flush() != 0) {
-            tryOnceMore();
-            return;
-        }
-        char* const start = &buffer_[used_];
-        char* const end = &buffer_[bufferSize - 1];  // one left for the blank
-        std::to_chars_result result{};
-        if constexpr (std::is_integral_v<T>) {
-            result = std::to_chars(start, end, val);
-        } else if constexpr (std::is_same_v<T, float>) {
-            result = std::to_chars(start, end, static_cast<double>(val), format_, precision_);
+    // A text longer than the buffer, after the buffer has been handed over: straight to the
+    // stream buffer, then its blank.
+    void writeLongText(const std::string& val) {
+        if (put(val.data(), val.size()) == val.size()) {
+            put(" ", 1);
         } else {
-            result = std::to_chars(start, end, val, format_, precision_);
+            tryOnceMore();  // the blank is still to come
         }
-        if (result.ec != std::errc()) {
-            // Too long for the buffer: what is buffered goes first, then this one through the stream.
-            if (flush() != 0) {
-                tryOnceMore();
-                return;
-            }
-            writeThroughStream(val);
-            direct_ = !failed_;
-            return;
-        }
-        *result.ptr = ' ';
-        used_ += static_cast<std::size_t>(std::distance(start, result.ptr)) + 1;
     }
 
-    // Hands the buffer over; returns how many characters the stream buffer did not take.
+    // Hands the buffer over; returns how many characters the stream buffer did not take. The
+    // cursor is reset only afterwards, so that it never points at the start while the stream
+    // buffer reads the characters.
     std::size_t flush() {
-        const std::size_t pending = used_;
-        used_ = 0;
-        return pending - static_cast<std::size_t>(putRaw(buffer_.data(), pending));
+        const auto pending = static_cast<std::size_t>(cursor_ - buffer_.data());
+        const std::size_t taken = put(buffer_.data(), pending);
+        cursor_ = buffer_.data();
+        return pending - taken;
     }
 
-    // sputn, and badbit when it falls short, as the stream's own insertion sets it. Returns how
-    // much was taken.
-    std::streamsize putRaw(const char* text, std::size_t length) {
+    // sputn, with the stream's own handling of a failure: badbit when it falls short, which may
+    // throw ios_base::failure; and when the stream buffer throws, badbit, and the exception
+    // passed on only where os.exceptions() has badbit, as the stream's insertions do. Returns
+    // how much was taken, nothing when it threw.
+    std::size_t put(const char* text, std::size_t length) {
         if (length == 0) {
             return 0;
         }
-        const std::streamsize written = os_.rdbuf()->sputn(text, static_cast<std::streamsize>(length));
-        if (written != static_cast<std::streamsize>(length)) {
-            failed_ = true;
+        std::streamsize taken = 0;
+        try {
+            taken = os_.rdbuf()->sputn(text, static_cast<std::streamsize>(length));
+        }
+#if defined(__GLIBCXX__)
+        catch (abi::__forced_unwind&) {
+            // A thread being cancelled: the bit is set, and the unwinding must go on.
+            markBadWithoutThrowing();
+            throw;
+        }
+#endif
+        catch (...) {
+            const bool passOn = (os_.exceptions() & std::ios_base::badbit) != 0;
+            markBadWithoutThrowing();
+            if (passOn) {
+                throw;
+            }
+            return 0;
+        }
+        if (taken != static_cast<std::streamsize>(length)) {
+            fail();
             os_.setstate(std::ios_base::badbit);  // may throw, as the stream's own insertion would
         }
-        return written;
+        return static_cast<std::size_t>(taken);
+    }
+
+    // badbit, set as the stream sets it after catching what its buffer threw: without throwing
+    // ios_base::failure in its place.
+    void markBadWithoutThrowing() {
+        fail();
+        try {
+            os_.setstate(std::ios_base::badbit);
+        } catch (const std::ios_base::failure&) {
+            // Dropped: where the stream passes anything on, it is what its buffer threw.
+        }
     }
 
     std::ostream& os_;
     std::optional<std::ostream::sentry> sentry_;
-    bool direct_ = false;
+    mode direct_ = mode::throughStream;
     bool failed_ = false;  // the stream has failed
     bool tried_ = false;   // and the insertion after the failure has been tried
     std::chars_format format_ = std::chars_format::general;
     int precision_ = 6;
-    std::size_t used_ = 0;
-    // Only the types formatted here need the buffer.
-    std::array<char, formatsDirectly<T> ? bufferSize : 1> buffer_;
+    // Only the types formatted here need the buffer. Aligned as the cursor is, so that the cursor
+    // follows it with no padding between: a character written past the end would land in the
+    // cursor and show at once in the text, where padding would hide it.
+    alignas(char*) std::array<char, formatsDirectly<T> ? bufferSize : 1> buffer_;
+    // Where the next element goes, and the last places at which a number or a text of a given
+    // length may start; both limits are the buffer's start while it is not open.
+    char* cursor_ = buffer_.data();
+    char* numberEnd_ = buffer_.data();
+    char* textEnd_ = buffer_.data();
 };
 
 }  // namespace linkedlists::detail
+
+#undef LINKEDLISTS_WRITER_NOINLINE
 
 #endif  // LINKEDLISTS_DETAIL_ELEMENTWRITER_H
