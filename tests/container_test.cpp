@@ -64,8 +64,11 @@ static_assert(std::ranges::sized_range<unorderedLinkedList<int>>);
 #endif
 
 // A stateless comparison costs no space: the sorted list is as big as the base.
+// (Debug mode's sorted list keeps a flag of its own.)
+#if LINKEDLISTS_HARDENING < LINKEDLISTS_HARDENING_DEBUG
 static_assert(sizeof(orderedLinkedList<int>) == sizeof(linkedListType<int>));
 static_assert(sizeof(orderedLinkedList<int, std::greater<int>>) == sizeof(linkedListType<int>));
+#endif
 
 // Two arguments of the element type never pick the range operations.
 static_assert(!std::is_constructible_v<unorderedLinkedList<int>, int, int>);
@@ -348,6 +351,9 @@ public:
 };
 
 TYPED_TEST(container, aListOfIntMaxElementsRefusesMoreAndStaysAsItWas) {
+    if (LINKEDLISTS_HARDENING >= LINKEDLISTS_HARDENING_DEBUG) {
+        GTEST_SKIP() << "the length is set by hand, which breaks what debug mode checks";
+    }
     lengthSetByHand<TypeParam> list{1, 2};
     const std::vector<int> one = {3};
     const std::vector<int> two = {3, 4};

@@ -32,9 +32,11 @@ std::string textOf(const std::vector<T>& elements) {
 static_assert(std::is_copy_constructible_v<orderedLinkedList<int>>);
 static_assert(std::is_copy_constructible_v<unorderedLinkedList<std::string>>);
 static_assert(std::is_copy_assignable_v<orderedLinkedList<int>>);
+#if LINKEDLISTS_HARDENING < LINKEDLISTS_HARDENING_DEBUG
 static_assert(sizeof(orderedLinkedList<int>) == 4 * sizeof(void*) &&
                   sizeof(unorderedLinkedList<int>) == 4 * sizeof(void*),
               "an empty allocator and comparison take no space");
+#endif
 
 template <class List>
 class constantLists : public ::testing::Test {};
@@ -203,6 +205,99 @@ TYPED_TEST(unequalMoves, leaveTheSourceAsItWasWhenAnAllocationFails) {
     const TypeParam moved(std::move(source), &enough);
     EXPECT_EQ(elementsOf(moved), texts);
     EXPECT_TRUE(source.empty());  // NOLINT(bugprone-use-after-move)
+}
+
+}  // namespace
+
+namespace {
+
+TEST(sortedCopies, withAnAllocatorKeepTheComparison) {
+    using list = orderedLinkedList<int, fragileOrder>;
+    const list descending({1, 2}, fragileOrder(true));
+    list copy(descending, std::allocator<int>());
+    copy.insert(3);
+    EXPECT_EQ(elementsOf(copy), (std::vector<int>{3, 2, 1}));
+    list moved{list(descending), std::allocator<int>()};
+    moved.insert(0);
+    EXPECT_EQ(elementsOf(moved), (std::vector<int>{2, 1, 0}));
+}
+
+// A resource that counts the blocks it has out, and refuses once its budget is spent.
+class budgetResource : public std::pmr::memory_resource {
+public:
+    explicit budgetResource(int budget = -1) : budget_(budget) {}
+    int live = 0;
+
+private:
+    void* do_allocate(std::size_t bytes, std::size_t alignment) override {
+        if (budget_ == 0) {
+            throw std::bad_alloc();
+        }
+        budget_ -= budget_ > 0 ? 1 : 0;
+        ++live;
+        return std::pmr::new_delete_resource()->allocate(bytes, alignment);
+    }
+    void do_deallocate(void* block, std::size_t bytes, std::size_t alignment) override {
+        --live;
+        std::pmr::new_delete_resource()->deallocate(block, bytes, alignment);
+    }
+    bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override {
+        return this == &other;
+    }
+
+    int budget_;
+};
+
+// Between unequal resources a swap copies each list into the other's; when the second copy
+// fails, the first must be released, and both lists stay as they were.
+TEST(unequalSwap, releasesTheFirstCopyWhenTheSecondFails) {
+    budgetResource roomy;
+    budgetResource scarce(2);
+    linkedlists::pmr::unorderedLinkedList<int> a({1, 2, 3}, &roomy);
+    linkedlists::pmr::unorderedLinkedList<int> b({7, 8}, &scarce);
+    const int roomyBefore = roomy.live;
+    EXPECT_THROW(swap(a, b), std::bad_alloc);
+    EXPECT_EQ(roomy.live, roomyBefore);
+    EXPECT_EQ(scarce.live, 2);
+    EXPECT_EQ(elementsOf(a), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(elementsOf(b), (std::vector<int>{7, 8}));
+}
+
+// An element that, like a NaN, is not >= itself, whose < throws when it meets such an element;
+// it counts its instances, so that a node released twice shows.
+struct nanLike {
+    static inline int live = 0;
+    int v = 0;
+    bool unordered = false;
+    nanLike(int value, bool isUnordered) : v(value), unordered(isUnordered) { ++live; }
+    nanLike(const nanLike& other) : v(other.v), unordered(other.unordered) { ++live; }
+    nanLike& operator=(const nanLike&) = default;
+    ~nanLike() { --live; }
+    friend bool operator==(const nanLike& a, const nanLike& b) { return !a.unordered && a.v == b.v; }
+    friend bool operator>=(const nanLike& a, const nanLike& b) {
+        return !a.unordered && !b.unordered && a.v >= b.v;
+    }
+    friend bool operator<(const nanLike& a, const nanLike& b) {
+        if (a.unordered || b.unordered) {
+            throw std::runtime_error("comparison failed");
+        }
+        return a.v < b.v;
+    }
+};
+
+TEST(sortedRangeInsertion, aComparisonThatThrowsWhilePlacingANaNLikeElementReleasesOnlyWhatIsNotLinked) {
+    {
+        orderedLinkedList<nanLike> list{nanLike(0, false), nanLike(5, false)};
+        const std::vector<nanLike> added{nanLike(3, false), nanLike(9, true), nanLike(1, false)};
+        EXPECT_THROW(list.insert(added.begin(), added.end()), std::runtime_error);
+        std::vector<int> values;
+        for (const nanLike& element : list) {
+            values.push_back(element.v);
+        }
+        EXPECT_EQ(values, (std::vector<int>{0, 1, 3, 5}));
+        EXPECT_EQ(nanLike::live, 4 + 3);
+    }
+    EXPECT_EQ(nanLike::live, 0);
 }
 
 }  // namespace

@@ -1562,9 +1562,18 @@ void linkedListType<myType, Allocator>::checkInvariants([[maybe_unused]] const c
 #if LINKEDLISTS_HARDENING >= LINKEDLISTS_HARDENING_DEBUG
     int walked = 0;
     const nodeType<myType>* final = nullptr;
+    bool ordering = true;  // a comparison that throws ends the check of the order, not the program
     for (const nodeType<myType>* node = first; node != nullptr && walked <= count; node = node->link) {
-        LINKEDLISTS_CHECK(DEBUG, final == nullptr || inOrder(final->info, node->info), operation,
-                          "the sorted list is out of order (an element changed through firstPtr()?)");
+        if (ordering && final != nullptr) {
+            bool inPlace = true;
+            try {
+                inPlace = inOrder(final->info, node->info);
+            } catch (...) {
+                ordering = false;
+            }
+            LINKEDLISTS_CHECK(DEBUG, inPlace, operation,
+                              "the sorted list is out of order (an element changed through firstPtr()?)");
+        }
         final = node;
         ++walked;
     }

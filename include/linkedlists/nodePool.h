@@ -16,6 +16,8 @@
 #include <new>
 #include <type_traits>
 
+#include <linkedlists/hardening.h>
+
 // The pool's rare paths (a new chunk, a block the upstream serves) are kept out of line and out of
 // the way, so that the common path is a few instructions that need no saved registers.
 #if defined(__GNUC__)
@@ -101,6 +103,12 @@ public:
         }
         sizeClass& pool = classOf(blockSize(bytes, alignment));
         auto* const freed = static_cast<freeBlock*>(block);
+        // What can be seen in constant time of a block the pool never made: its size has no chunk
+        // yet (or none since release()), or it is the block given back last, a second time.
+        LINKEDLISTS_CHECK(FAST, pool.chunkBlocks != 0, "nodePool::deallocate",
+                          "the pool never made a block of this size");
+        LINKEDLISTS_CHECK(FAST, freed != pool.freeBlocks, "nodePool::deallocate",
+                          "the block is given back twice");
         freed->next = pool.freeBlocks;
         pool.freeBlocks = freed;
     }

@@ -64,24 +64,29 @@ public:
     // A copy of `list`, its comparison too, in nodes of its own. O(n); if an allocation or a copy
     // throws, nothing leaks and the exception propagates. The textbook form takes its source as
     // non-constant; the constant one makes the list copyable as a standard container is.
-    orderedLinkedList(orderedLinkedList& list) : base(list), comp_(list.comp_) {}
-    orderedLinkedList(const orderedLinkedList& list) : base(list), comp_(list.comp_) {}
+    orderedLinkedList(orderedLinkedList& list) : base(list), comp_(list.comp_) { takeOrderState(list); }
+    orderedLinkedList(const orderedLinkedList& list) : base(list), comp_(list.comp_) { takeOrderState(list); }
 
     // The same with nodes from `alloc`.
     orderedLinkedList(const orderedLinkedList& list, const Allocator& alloc)
-        : base(list, alloc), comp_(list.comp_) {}
+        : base(list, alloc), comp_(list.comp_) {
+        takeOrderState(list);
+    }
 
     // Takes over `list`'s chain and allocator, O(1). The comparison is copied, not moved, so that
     // `list` is left empty and still sorts (a moved-from std::function could not be called).
     orderedLinkedList(orderedLinkedList&& list) noexcept(std::is_nothrow_copy_constructible_v<Compare>)
-        : base(std::move(list)),
-          comp_(list.comp_) {}  // NOLINT(bugprone-use-after-move): only the chain moved
+        : base(std::move(list)), comp_(list.comp_) {  // NOLINT(bugprone-use-after-move): only the chain moved
+        takeOrderState(list);
+    }
 
     // Takes over `list`'s chain when `alloc` equals its allocator, O(1); otherwise moves each
     // element into a node of `alloc`'s, O(n), as linkedListType's constructor does. `list` is
     // left empty, with its comparison.
     orderedLinkedList(orderedLinkedList&& list, const Allocator& alloc)
-        : base(std::move(list), alloc), comp_(list.comp_) {}  // NOLINT(bugprone-use-after-move)
+        : base(std::move(list), alloc), comp_(list.comp_) {  // NOLINT(bugprone-use-after-move)
+        takeOrderState(list);
+    }
 
     ~orderedLinkedList() override = default;
 
@@ -93,6 +98,7 @@ public:
             Compare comp(list.comp_);
             base::operator=(list);
             comp_ = std::move(comp);
+            takeOrderState(list);
         }
         return *this;
     }
@@ -105,6 +111,7 @@ public:
             Compare comp(list.comp_);
             base::operator=(std::move(list));
             comp_ = std::move(comp);
+            takeOrderState(list);
         }
         return *this;
     }
@@ -168,8 +175,14 @@ public:
 
     // Adds val, moved into a node of its own, at its place: no copy. O(n); if the allocation, the
     // move or a comparison throws, the list is unchanged (val as the move leaves it).
-    void insert(myType&& val) { emplace(std::move(val)); }
-    void insertLast(myType&& val) { emplace(std::move(val)); }
+    void insert(myType&& val) {
+        LINKEDLISTS_INVARIANTS(orderedLinkedList, "insert");
+        emplace(std::move(val));
+    }
+    void insertLast(myType&& val) {
+        LINKEDLISTS_INVARIANTS(orderedLinkedList, "insertLast");
+        emplace(std::move(val));
+    }
 
     // Builds an element in place from `args`, then puts it where insert() would, and returns an
     // iterator to it. O(n); strong.
@@ -274,6 +287,7 @@ public:
         this->swapLists(other);
         using std::swap;
         swap(comp_, other.comp_);
+        swapOrderState(other);
     }
     friend void swap(orderedLinkedList& a, orderedLinkedList& b) noexcept(noexcept(a.swap(b))) { a.swap(b); }
     // NOLINTEND(bugprone-exception-escape)
@@ -346,14 +360,36 @@ private:
     // not ordered with itself (a NaN) has no order to keep, and is checked without it.
     friend typename base::template invariantWatch<orderedLinkedList>;
     void checkOwnInvariants(const char* operation) const noexcept {
-        bool ordered = true;
+#if LINKEDLISTS_HARDENING >= LINKEDLISTS_HARDENING_DEBUG
+        // Once an element not ordered with itself has been in the list, the elements placed after
+        // it need not be in order, even when it is gone again; only an empty list starts afresh.
         if constexpr (defaultOrder) {
-            ordered = std::all_of(this->begin(), this->end(), orderedWithItself);
+            if (this->empty()) {
+                orderLost_ = false;
+            }
+            try {
+                orderLost_ = orderLost_ || !std::all_of(this->begin(), this->end(), orderedWithItself);
+            } catch (...) {
+                orderLost_ = true;  // an element that throws leaves the order unchecked
+            }
         }
+        const bool ordered = !orderLost_;
+#else
+        const bool ordered = true;
+#endif
         this->checkInvariants(operation, [this, ordered](const myType& before, const myType& after) {
             return !ordered || !walksPast(after, before);
         });
     }
+
+#if LINKEDLISTS_HARDENING >= LINKEDLISTS_HARDENING_DEBUG
+    mutable bool orderLost_ = false;
+    void takeOrderState(const orderedLinkedList& other) noexcept { orderLost_ = other.orderLost_; }
+    void swapOrderState(orderedLinkedList& other) noexcept { std::swap(orderLost_, other.orderLost_); }
+#else
+    void takeOrderState(const orderedLinkedList&) noexcept {}
+    void swapOrderState(orderedLinkedList&) noexcept {}
+#endif
 
     // A member, not a base, so that no name of the comparison's leaks into a derived class.
     // Every constructor initialises it, value-initialising when no comparison is given.

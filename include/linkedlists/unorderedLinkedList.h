@@ -104,8 +104,14 @@ public:
 
     // Appends val, moved into a node of its own: no copy. O(1); if the allocation or the move
     // throws, the list is unchanged (val as the move leaves it).
-    void insert(myType&& val) { emplace_back(std::move(val)); }
-    void insertLast(myType&& val) { emplace_back(std::move(val)); }
+    void insert(myType&& val) {
+        LINKEDLISTS_INVARIANTS(unorderedLinkedList, "insert");
+        emplace_back(std::move(val));
+    }
+    void insertLast(myType&& val) {
+        LINKEDLISTS_INVARIANTS(unorderedLinkedList, "insertLast");
+        emplace_back(std::move(val));
+    }
 
     // Appends an element constructed in place from `args` and returns an iterator to it. O(1);
     // strong.
@@ -149,8 +155,14 @@ public:
     // copies of val, copies of [begin, end) or of `init`. Returns an iterator to the last element
     // inserted, or `pos` when none is. O(1) for one element, O(k) for k; strong (the new nodes
     // are made aside, then linked in).
-    iterator insert_after(const_iterator pos, const myType& val) { return emplace_after(pos, val); }
-    iterator insert_after(const_iterator pos, myType&& val) { return emplace_after(pos, std::move(val)); }
+    iterator insert_after(const_iterator pos, const myType& val) {
+        this->checkPosition(pos, "insert_after");
+        return emplace_after(pos, val);
+    }
+    iterator insert_after(const_iterator pos, myType&& val) {
+        this->checkPosition(pos, "insert_after");
+        return emplace_after(pos, std::move(val));
+    }
     iterator insert_after(const_iterator pos, size_type n, const myType& val) {
         this->checkPosition(pos, "insert_after");
         this->checkRoom(n);
