@@ -251,14 +251,13 @@ private:
 // Between unequal resources a swap copies each list into the other's; when the second copy
 // fails, the first must be released, and both lists stay as they were.
 TEST(unequalSwap, releasesTheFirstCopyWhenTheSecondFails) {
+    budgetResource scarce(3);
     budgetResource roomy;
-    budgetResource scarce(2);
-    linkedlists::pmr::unorderedLinkedList<int> a({1, 2, 3}, &roomy);
-    linkedlists::pmr::unorderedLinkedList<int> b({7, 8}, &scarce);
-    const int roomyBefore = roomy.live;
-    EXPECT_THROW(swap(a, b), std::bad_alloc);
-    EXPECT_EQ(roomy.live, roomyBefore);
-    EXPECT_EQ(scarce.live, 2);
+    linkedlists::pmr::unorderedLinkedList<int> a({1, 2, 3}, &scarce);
+    linkedlists::pmr::unorderedLinkedList<int> b({7, 8}, &roomy);
+    EXPECT_THROW(swap(a, b), std::bad_alloc);  // a's copy into roomy is made, b's into scarce is not
+    EXPECT_EQ(roomy.live, 2);
+    EXPECT_EQ(scarce.live, 3);
     EXPECT_EQ(elementsOf(a), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(elementsOf(b), (std::vector<int>{7, 8}));
 }
