@@ -5,6 +5,8 @@
 
 #include <forward_list>
 #include <random>
+#include <string>
+#include <type_traits>
 #include <vector>
 
 #include <linkedlists/nodePool.h>
@@ -147,10 +149,39 @@ void spliceHalf(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// N texts of 40 characters appended one by one, each copied into its node (ours at its kept
+// final node, std::forward_list after a kept tail iterator); destruction apart.
+template <class List>
+void appendText(benchmark::State& state) {
+    const std::vector<std::string> texts(static_cast<std::size_t>(state.range(0)), std::string(40, 'x'));
+    for (auto _ : state) {
+        List list;
+        if constexpr (std::is_same_v<List, std::forward_list<std::string>>) {
+            auto tail = list.before_begin();
+            for (const std::string& text : texts) {
+                tail = list.insert_after(tail, text);
+            }
+        } else {
+            for (const std::string& text : texts) {
+                list.push_back(text);
+            }
+        }
+        benchmark::DoNotOptimize(list.begin());
+        state.PauseTiming();
+        list.clear();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 void sizes(benchmark::internal::Benchmark* b) { b->RangeMultiplier(10)->Range(1'000, 1'000'000); }
 
 }  // namespace
 
+BENCHMARK(appendText<linkedlists::unorderedLinkedList<std::string>>)
+    ->Name("append_text/linkedlists")
+    ->Apply(sizes);
+BENCHMARK(appendText<std::forward_list<std::string>>)->Name("append_text/forward_list")->Apply(sizes);
 BENCHMARK(sortRandom<ours>)->Name("sort/linkedlists")->Apply(sizes);
 BENCHMARK(sortRandom<oursOverPool>)->Name("sort/linkedlists_pool")->Apply(sizes);
 BENCHMARK(sortRandom<standard>)->Name("sort/forward_list")->Apply(sizes);
