@@ -586,6 +586,8 @@ private:
 // mutable form converts to the constant one. It is one word: a node's address, null for the
 // end, or, for before_begin(), the address of the list's `first` with its low bit set (a
 // pointer's low bit is always clear), so that ++ from there reads `first`.
+// The one-word form converts between pointers and their bits.
+// NOLINTBEGIN(cppcoreguidelines-pro-type-reinterpret-cast,performance-no-int-to-ptr)
 template <class myType, class Allocator>
 template <bool isConst>
 class linkedListType<myType, Allocator>::basicIterator {
@@ -660,12 +662,13 @@ private:
     [[nodiscard]] const void* owner() const noexcept { return owner_; }
     const void* owner_ = nullptr;
 #else
-    void setOwner(const void*) noexcept {}
+    void setOwner(const void* /*list*/) noexcept {}
     [[nodiscard]] const void* owner() const noexcept { return nullptr; }
 #endif
 
     std::uintptr_t at_ = 0;
 };
+// NOLINTEND(cppcoreguidelines-pro-type-reinterpret-cast,performance-no-int-to-ptr)
 template <class myType, class Allocator>
 linkedListType<myType, Allocator>::linkedListType(linkedListType& list)
     : linkedListType(static_cast<const linkedListType&>(list)) {}

@@ -73,10 +73,14 @@ public:
         takeOrderState(list);
     }
 
+    // The moves below take only the base's chain from `list`; its comparison and the rest are
+    // read afterwards on purpose.
+    // NOLINTBEGIN(bugprone-use-after-move)
+
     // Takes over `list`'s chain and allocator, O(1). The comparison is copied, not moved, so that
     // `list` is left empty and still sorts (a moved-from std::function could not be called).
     orderedLinkedList(orderedLinkedList&& list) noexcept(std::is_nothrow_copy_constructible_v<Compare>)
-        : base(std::move(list)), comp_(list.comp_) {  // NOLINT(bugprone-use-after-move): only the chain moved
+        : base(std::move(list)), comp_(list.comp_) {
         takeOrderState(list);
     }
 
@@ -84,7 +88,7 @@ public:
     // element into a node of `alloc`'s, O(n), as linkedListType's constructor does. `list` is
     // left empty, with its comparison.
     orderedLinkedList(orderedLinkedList&& list, const Allocator& alloc)
-        : base(std::move(list), alloc), comp_(list.comp_) {  // NOLINT(bugprone-use-after-move)
+        : base(std::move(list), alloc), comp_(list.comp_) {
         takeOrderState(list);
     }
 
@@ -115,6 +119,7 @@ public:
         }
         return *this;
     }
+    // NOLINTEND(bugprone-use-after-move)
 
     // The list that inserting the elements of [begin, end) one at a time would give.
     // O(k log k); input iterators are enough. If an allocation, a copy or a comparison throws,
@@ -377,7 +382,7 @@ private:
 #else
         const bool ordered = true;
 #endif
-        this->checkInvariants(operation, [this, ordered](const myType& before, const myType& after) {
+        this->checkInvariants(operation, [&](const myType& before, const myType& after) {
             return !ordered || !walksPast(after, before);
         });
     }
@@ -387,8 +392,8 @@ private:
     void takeOrderState(const orderedLinkedList& other) noexcept { orderLost_ = other.orderLost_; }
     void swapOrderState(orderedLinkedList& other) noexcept { std::swap(orderLost_, other.orderLost_); }
 #else
-    void takeOrderState(const orderedLinkedList&) noexcept {}
-    void swapOrderState(orderedLinkedList&) noexcept {}
+    void takeOrderState(const orderedLinkedList& /*other*/) noexcept {}
+    void swapOrderState(orderedLinkedList& /*other*/) noexcept {}
 #endif
 
     // A member, not a base, so that no name of the comparison's leaks into a derived class.

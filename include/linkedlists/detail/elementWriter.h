@@ -116,6 +116,9 @@ public:
     // Writes one element and its blank. False once nothing more can change the stream, so that
     // the caller may stop: after a failure the per-element loop would still try the next
     // insertion, whose sentry adds failbit, and that one attempt is made before it says false.
+    // The buffer is filled at a raw cursor; texts are copied without a terminator, since the
+    // stream buffer is told their length.
+    // NOLINTBEGIN(cppcoreguidelines-pro-bounds-pointer-arithmetic,bugprone-not-null-terminated-result)
     bool write(const T& val) {
         if constexpr (formatsDirectly<T>) {
             // The common case, kept small enough to inline into the caller's walk: one test of
@@ -147,6 +150,7 @@ public:
         }
         return writeSlowly(val);
     }
+    // NOLINTEND(cppcoreguidelines-pro-bounds-pointer-arithmetic,bugprone-not-null-terminated-result)
 
     // Hands what is buffered to the stream buffer. Call once, after the last element.
     void finish() {
