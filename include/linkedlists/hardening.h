@@ -60,7 +60,7 @@
 
 namespace linkedlists {
 
-// What a handler is given: the operation, what went wrong, and where the check stands.
+/// What a handler is given: the operation, what went wrong, and where the check stands.
 using hardening_handler = void (*)(const char* operation, const char* what, const char* file, int line);
 
 namespace detail {
@@ -90,9 +90,9 @@ violation(const char* operation, const char* what, const char* file, int line) {
 
 }  // namespace detail
 
-// Puts `handler` in place of the one that aborts and returns the one before. A handler may
-// throw, so that a test can turn a violation into an exception; if it returns, the program
-// aborts all the same.
+/// Puts `handler` in place of the one that aborts and returns the one before. A handler may
+/// throw, so that a test can turn a violation into an exception; if it returns, the program
+/// aborts all the same.
 inline hardening_handler set_hardening_handler(hardening_handler handler) noexcept {
     return detail::currentHandler().exchange(handler != nullptr ? handler : &detail::abortOnViolation);
 }

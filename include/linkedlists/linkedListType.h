@@ -44,18 +44,19 @@
 
 namespace linkedlists {
 
-// One node of a chain: the element and the next node (null in the final node).
+/// One node of a chain: the element and the next node (null in the final node).
 template <class myType>
 struct nodeType {
-    myType info{};
-    nodeType<myType>* link = nullptr;
+    myType info{};                     ///< The element.
+    nodeType<myType>* link = nullptr;  ///< The next node; null in the final node.
 };
 
-// Nodes are made and released one at a time through Allocator, rebound to nodeType<myType>; the
-// default, std::allocator, makes exactly the allocations that `new nodeType<myType>()` would.
+/// Nodes are made and released one at a time through Allocator, rebound to nodeType\<myType\>; the
+/// default, std::allocator, makes exactly the allocations that `new nodeType<myType>()` would.
 template <class myType, class Allocator = std::allocator<myType>>
 class linkedListType {
 protected:
+    /// \cond
     template <bool isConst>
     class basicIterator;
 
@@ -68,183 +69,204 @@ protected:
     static_assert(std::is_same_v<typename nodeTraits::pointer, nodeType<myType>*>,
                   "linkedListType<T, Allocator>: the allocator's pointer must be a plain pointer");
 
+    /// \endcond
 public:
+    /// The allocator the list was given.
     using allocator_type = Allocator;
+    /// The allocator's pointer to an element.
     using pointer = typename std::allocator_traits<Allocator>::pointer;
+    /// The allocator's pointer to a constant element.
     using const_pointer = typename std::allocator_traits<Allocator>::const_pointer;
+    /// The element type.
     using value_type = myType;
+    /// A reference to an element.
     using reference = myType&;
+    /// A reference to a constant element.
     using const_reference = const myType&;
+    /// The type of size() and of counts: std::size_t.
     using size_type = std::size_t;
+    /// The distance between two iterators.
     using difference_type = std::ptrdiff_t;
+    /// A forward iterator that reaches the elements as constant.
     using const_iterator = basicIterator<true>;
-    // The base reaches elements as constant only, so that no iterator can break a sorted list's
-    // order; the insertion-order list adds a mutable iterator of its own.
+    /// The base reaches elements as constant only, so that no iterator can break a sorted list's
+    /// order; the insertion-order list adds a mutable iterator of its own.
     using iterator = const_iterator;
 
-    // An empty list with a value-initialised allocator. O(1), never throws unless the
-    // allocator's default constructor does.
+    /// An empty list with a value-initialised allocator. O(1), never throws unless the
+    /// allocator's default constructor does.
     linkedListType() noexcept(std::is_nothrow_default_constructible_v<nodeAllocator>) : alloc_() {}
 
-    // An empty list whose nodes come from `alloc`. O(1).
+    /// An empty list whose nodes come from `alloc`. O(1).
     explicit linkedListType(const Allocator& alloc) : alloc_(alloc) {}
 
-    // A list of copies of `list`'s elements, in its order, in nodes of its own, with the
-    // allocator that select_on_container_copy_construction gives. O(n).
-    // If an allocation or an element copy throws, the nodes made so far are released and the
-    // exception propagates. The textbook form takes its source as non-constant; the constant
-    // form beside it makes the lists copyable as every standard container is.
+    /// A list of copies of `list`'s elements, in its order, in nodes of its own, with the
+    /// allocator that select_on_container_copy_construction gives. O(n).
+    /// If an allocation or an element copy throws, the nodes made so far are released and the
+    /// exception propagates. The textbook form takes its source as non-constant; the constant
+    /// form beside it makes the lists copyable as every standard container is.
     linkedListType(linkedListType& list);
+    /// \overload
     linkedListType(const linkedListType& list);
 
-    // The same, with nodes from `alloc`. O(n); as the copy constructor when something throws.
+    /// The same, with nodes from `alloc`. O(n); as the copy constructor when something throws.
     linkedListType(const linkedListType& list, const Allocator& alloc);
 
-    // Takes over `list`'s chain and its allocator; `list` is left empty and usable. O(1), never
-    // throws.
+    /// Takes over `list`'s chain and its allocator; `list` is left empty and usable. O(1), never
+    /// throws.
     linkedListType(linkedListType&& list) noexcept;
 
-    // The same with nodes from `alloc`: O(1) when `alloc` equals `list`'s allocator; otherwise
-    // O(n): every node is made first, then each element is moved into one and `list` is emptied.
-    // If an allocation throws, `list` is unchanged; if moving an element throws, nothing leaks
-    // and `list` keeps every node, the elements moved before in their moved-from state.
+    /// The same with nodes from `alloc`: O(1) when `alloc` equals `list`'s allocator; otherwise
+    /// O(n): every node is made first, then each element is moved into one and `list` is emptied.
+    /// If an allocation throws, `list` is unchanged; if moving an element throws, nothing leaks
+    /// and `list` keeps every node, the elements moved before in their moved-from state.
     linkedListType(linkedListType&& list, const Allocator& alloc);
 
-    // A copy of the allocator the nodes come from. O(1).
+    /// A copy of the allocator the nodes come from. O(1).
     [[nodiscard]] allocator_type get_allocator() const noexcept { return allocator_type(nodeAlloc()); }
 
-    // Releases every node. O(n).
+    /// Releases every node. O(n).
     virtual ~linkedListType();
 
-    // Releases every node and leaves the list empty. O(n), never throws.
+    /// Releases every node and leaves the list empty. O(n), never throws.
     void initializeList();
 
-    // True when the list holds no element. O(1), never throws.
+    /// True when the list holds no element. O(1), never throws.
     const bool isEmptyList();
+    /// \overload
     [[nodiscard]] const bool isEmptyList() const;
 
-    // Writes every element, first to last, each followed by one blank, to std::cout; no line end.
-    // O(n); makes no copy and no allocation. The same as print(std::cout).
+    /// Writes every element, first to last, each followed by one blank, to std::cout; no line end.
+    /// O(n); makes no copy and no allocation. The same as print(std::cout).
     const void print();
+    /// \overload
     const void print() const;
 
-    // Writes every element, first to last, each followed by one blank, to `os`; no line end.
-    // O(n); the list is not changed. The characters and the stream's state afterwards are those
-    // of `os << element << ' '` for each element: a failure sets the state bits (and throws where
-    // os.exceptions() asks), and nothing is written after it. Numbers and texts in a stream state
-    // where that gives what std::to_chars gives are formatted directly, in large blocks.
+    /// Writes every element, first to last, each followed by one blank, to `os`; no line end.
+    /// O(n); the list is not changed. The characters and the stream's state afterwards are those
+    /// of `os << element << ' '` for each element: a failure sets the state bits (and throws where
+    /// os.exceptions() asks), and nothing is written after it. Numbers and texts in a stream state
+    /// where that gives what std::to_chars gives are formatted directly, in large blocks.
     void print(std::ostream& os) const;
 
-    // Writes every element, last to first, each followed by one blank, to std::cout; no line end.
-    // The same as reversePrint(std::cout).
+    /// Writes every element, last to first, each followed by one blank, to std::cout; no line end.
+    /// The same as reversePrint(std::cout).
     const void reversePrint();
+    /// \overload
     const void reversePrint() const;
 
-    // Writes every element, last to first, to `os`, as print(os) writes them. O(n) time, never
-    // recursive, and the list is not changed, so code that runs during the walk sees it as it is.
-    // Up to 256 elements need no heap; a longer chain takes about 2 * max(sqrt(n), 256) node
-    // pointers from the heap (50 KB for 10^7 elements), before anything is written:
-    // std::bad_alloc can come only then.
+    /// Writes every element, last to first, to `os`, as print(os) writes them. O(n) time, never
+    /// recursive, and the list is not changed, so code that runs during the walk sees it as it is.
+    /// Up to 256 elements need no heap; a longer chain takes about 2 * max(sqrt(n), 256) node
+    /// pointers from the heap (50 KB for 10^7 elements), before anything is written:
+    /// std::bad_alloc can come only then.
     void reversePrint(std::ostream& os) const;
 
-    // The number of elements. O(1), never throws.
+    /// The number of elements. O(1), never throws.
     const int length();
+    /// \overload
     [[nodiscard]] const int length() const;
 
-    // The same as initializeList(): releases every node and leaves the list empty. O(n), never throws.
+    /// The same as initializeList(): releases every node and leaves the list empty. O(n), never throws.
     void destroyList();
 
-    // A copy of the first element, or a value-initialised myType when the list is empty. O(1);
-    // if the copy throws, the list is unchanged. Only these two need myType().
+    /// A copy of the first element, or a value-initialised myType when the list is empty. O(1);
+    /// if the copy throws, the list is unchanged. Only these two need myType().
     const myType front();
+    /// \overload
     [[nodiscard]] const myType front() const;
 
-    // A copy of the final element, or a value-initialised myType when the list is empty. O(1);
-    // if the copy throws, the list is unchanged.
+    /// A copy of the final element, or a value-initialised myType when the list is empty. O(1);
+    /// if the copy throws, the list is unchanged.
     const myType back();
+    /// \overload
     [[nodiscard]] const myType back() const;
 
-    // The first node of the chain, null when the list is empty. O(1), never throws.
+    /// The first node of the chain, null when the list is empty. O(1), never throws.
     nodeType<myType>* firstPtr();
 
-    // Replaces the contents with copies of `otherList`'s elements, in its order. O(n + m).
-    // Strong guarantee: if an allocation or an element copy throws, the list is unchanged.
-    // Copying a list into itself does nothing.
+    /// Replaces the contents with copies of `otherList`'s elements, in its order. O(n + m).
+    /// Strong guarantee: if an allocation or an element copy throws, the list is unchanged.
+    /// Copying a list into itself does nothing.
     void copyList(const linkedListType& otherList);
 
-    // Writes the chain that starts at `head`, last to first, each element followed by one blank,
-    // to std::cout; nothing for a null `head`. As reversePrint(os), without recursion.
+    /// Writes the chain that starts at `head`, last to first, each element followed by one blank,
+    /// to std::cout; nothing for a null `head`. As reversePrint(os), without recursion.
     const void recursiveReversePrint(nodeType<myType>* head);
 
-    // The same to `os`.
+    /// The same to `os`.
     void recursiveReversePrint(std::ostream& os, const nodeType<myType>* head) const;
 
-    // Writes what print(os) writes. O(n).
+    /// Writes what print(os) writes. O(n).
     friend std::ostream& operator<<(std::ostream& os, const linkedListType& list) {
         list.print(os);
         return os;
     }
 
-    // True when some element == val. O(n).
+    /// True when some element == val. O(n).
     virtual const bool search(const myType& val) = 0;
 
-    // The same walk on a constant list: what both lists' own search() answers. O(n); never
-    // copies or allocates.
+    /// The same walk on a constant list: what both lists' own search() answers. O(n); never
+    /// copies or allocates.
     [[nodiscard]] const bool search(const myType& val) const;
 
-    // Adds a copy of val where the concrete list places new elements.
+    /// Adds a copy of val where the concrete list places new elements.
     virtual void insert(const myType& val) = 0;
 
-    // Adds a copy of val; the concrete list says where.
+    /// Adds a copy of val; the concrete list says where.
     virtual void insertLast(const myType& val) = 0;
 
-    // Removes the first element == val, or writes why it cannot.
+    /// Removes the first element == val, or writes why it cannot.
     virtual void deleteNode(const myType& val) = 0;
 
-    // Forward iterators over the elements, first to last, as constant. O(1), never throw.
-    // An iterator stays valid until its element is deleted or the list is cleared, assigned to or
-    // destroyed; a swap or move between unequal allocators that do not propagate copies or moves
-    // the elements into new nodes, so it invalidates the iterators of both lists.
+    /// Forward iterators over the elements, first to last, as constant. O(1), never throw.
+    /// An iterator stays valid until its element is deleted or the list is cleared, assigned to or
+    /// destroyed; a swap or move between unequal allocators that do not propagate copies or moves
+    /// the elements into new nodes, so it invalidates the iterators of both lists.
     [[nodiscard]] const_iterator begin() const noexcept { return constPositionOf(first); }
+    /// \overload
     [[nodiscard]] const_iterator end() const noexcept { return constPositionOf(nullptr); }
+    /// \overload
     [[nodiscard]] const_iterator cbegin() const noexcept { return begin(); }
+    /// \overload
     [[nodiscard]] const_iterator cend() const noexcept { return end(); }
 
-    // The number of elements, as size_type. O(1), never throws.
+    /// The number of elements, as size_type. O(1), never throws.
     [[nodiscard]] size_type size() const noexcept { return static_cast<size_type>(count); }
 
-    // True when the list holds no element. O(1), never throws.
+    /// True when the list holds no element. O(1), never throws.
     [[nodiscard]] bool empty() const noexcept { return first == nullptr; }
 
-    // The most elements a list can hold: its length is kept as an int. O(1), never throws.
+    /// The most elements a list can hold: its length is kept as an int. O(1), never throws.
     [[nodiscard]] static constexpr size_type max_size() noexcept { return static_cast<size_type>(INT_MAX); }
 
-    // Releases every node and leaves the list empty. O(n), never throws.
+    /// Releases every node and leaves the list empty. O(n), never throws.
     void clear() noexcept { initializeList(); }
 
-    // Removes every element == val and returns how many went; writes nothing. O(n).
-    // val may be an element of the list. If == throws, the elements removed so far stay removed
-    // and the list is valid; nothing leaks.
+    /// Removes every element == val and returns how many went; writes nothing. O(n).
+    /// val may be an element of the list. If == throws, the elements removed so far stay removed
+    /// and the list is valid; nothing leaks.
     size_type remove(const myType& val) {
         return remove_if([&val](const myType& element) { return element == val; });
     }
 
-    // Removes every element for which pred(element) is true and returns how many went; writes
-    // nothing. O(n). If pred throws, the elements removed so far stay removed and the list is
-    // valid; nothing leaks.
+    /// Removes every element for which pred(element) is true and returns how many went; writes
+    /// nothing. O(n). If pred throws, the elements removed so far stay removed and the list is
+    /// valid; nothing leaks.
     template <class Predicate>
     size_type remove_if(Predicate pred);
 
-    // The position before the first element, for the operations that act after a position;
-    // ++ gives begin(). It is never dereferenced. O(1), never throws.
+    /// The position before the first element, for the operations that act after a position;
+    /// ++ gives begin(). It is never dereferenced. O(1), never throws.
     [[nodiscard]] const_iterator before_begin() const noexcept {
         const_iterator it = const_iterator::beforeBegin(&first);
         it.setOwner(this);
         return it;
     }
+    /// \overload
     [[nodiscard]] const_iterator cbefore_begin() const noexcept { return before_begin(); }
 
-    // Removes the first element. O(1), never throws; the list must not be empty.
+    /// Removes the first element. O(1), never throws; the list must not be empty.
     void pop_front() noexcept {
         LINKEDLISTS_INVARIANTS(linkedListType, "pop_front");
         LINKEDLISTS_CHECK(FAST, first != nullptr, "pop_front", "the list is empty");
@@ -252,6 +274,7 @@ public:
     }
 
 protected:
+    /// \cond
     static constexpr bool movesFreely =
         nodeTraits::propagate_on_container_move_assignment::value || nodeTraits::is_always_equal::value;
     static constexpr bool swapsFreely =
@@ -553,15 +576,16 @@ protected:
     // the two messages and leaves the list as it was.
     void deleteFirstEqual(const myType& val);
 
+    /// \endcond
 private:
     // A member, not a base, so that no name of the allocator's leaks into a derived class;
     // declared first, where an empty one shares its place with count.
     LINKEDLISTS_NO_UNIQUE_ADDRESS nodeAllocator alloc_;
 
 protected:
-    int count = 0;
-    nodeType<myType>* first = nullptr;
-    nodeType<myType>* last = nullptr;
+    int count = 0;  ///< The number of elements: the textbook's field, which derived classes use.
+    nodeType<myType>* first = nullptr;  ///< The first node; null when the list is empty.
+    nodeType<myType>* last = nullptr;   ///< The final node; null when the list is empty.
 
 private:
     // A copy of a node's element, or T() for no node: what front() and back() give.
@@ -582,6 +606,7 @@ private:
     static constexpr std::size_t unknownLength = static_cast<std::size_t>(-1);
 };
 
+/// \cond
 // A forward iterator over a chain; isConst picks whether it reaches elements as constant. The
 // mutable form converts to the constant one. It is one word: a node's address, null for the
 // end, or, for before_begin(), the address of the list's `first` with its low bit set (a
@@ -1585,6 +1610,7 @@ void linkedListType<myType, Allocator>::checkInvariants([[maybe_unused]] const c
     LINKEDLISTS_CHECK(DEBUG, last == final, operation, "last is not the chain's final node");
 #endif
 }
+/// \endcond
 
 }  // namespace linkedlists
 

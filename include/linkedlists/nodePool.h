@@ -30,34 +30,39 @@
 
 namespace linkedlists {
 
-// Blocks of up to maxBlockSize bytes with an alignment of up to maxBlockAlignment are carved, at
-// exactly their size rounded up to a multiple of 8 (of 16 for 16-byte alignment), from chunks
-// taken from the upstream resource; each size has a free list of its own, served first. Every
-// other request goes straight to the upstream. allocate and deallocate are O(1) and never search.
-// A class's first chunk holds firstChunkBlocks blocks and each later one twice the last, up to
-// largestChunkBytes of blocks.
+/// Blocks of up to maxBlockSize bytes with an alignment of up to maxBlockAlignment are carved, at
+/// exactly their size rounded up to a multiple of 8 (of 16 for 16-byte alignment), from chunks
+/// taken from the upstream resource; each size has a free list of its own, served first. Every
+/// other request goes straight to the upstream. allocate and deallocate are O(1) and never search.
+/// A class's first chunk holds firstChunkBlocks blocks and each later one twice the last, up to
+/// largestChunkBytes of blocks.
 class nodePool final : public std::pmr::memory_resource {
 public:
+    /// The largest block the pool carves itself, in bytes.
     static constexpr std::size_t maxBlockSize = 256;
+    /// The largest alignment the pool serves itself.
     static constexpr std::size_t maxBlockAlignment = 16;
+    /// How many blocks a size's first chunk holds.
     static constexpr std::size_t firstChunkBlocks = 64;
+    /// The most bytes of blocks one chunk holds.
     static constexpr std::size_t largestChunkBytes = std::size_t{1} << 20;
 
-    // A pool whose chunks come from `upstream`. Takes no memory until the first allocation.
+    /// A pool whose chunks come from `upstream`. Takes no memory until the first allocation.
     explicit nodePool(std::pmr::memory_resource* upstream = std::pmr::new_delete_resource()) noexcept
         : upstream_(upstream) {}
 
+    /// A pool is neither copied nor moved: lists hold its address.
     nodePool(const nodePool&) = delete;
     nodePool& operator=(const nodePool&) = delete;
     nodePool(nodePool&&) = delete;
     nodePool& operator=(nodePool&&) = delete;
 
-    // Returns every chunk to the upstream. O(number of chunks); never throws.
+    /// Returns every chunk to the upstream. O(number of chunks); never throws.
     ~nodePool() override { release(); }
 
-    // Returns every chunk to the upstream and forgets every block carved from them, in use or
-    // not: the next allocation of any size starts a first chunk again. Blocks the upstream served
-    // directly are not affected. O(number of chunks); never throws.
+    /// Returns every chunk to the upstream and forgets every block carved from them, in use or
+    /// not: the next allocation of any size starts a first chunk again. Blocks the upstream served
+    /// directly are not affected. O(number of chunks); never throws.
     void release() noexcept {
         while (chunks_ != nullptr) {
             chunk* const next = chunks_->next;
@@ -69,13 +74,13 @@ public:
         }
     }
 
-    // The resource chunks and large blocks come from. O(1); never throws.
+    /// The resource chunks and large blocks come from. O(1); never throws.
     [[nodiscard]] std::pmr::memory_resource* upstream_resource() const noexcept { return upstream_; }
 
-    // What allocate() does, without the virtual call of a memory_resource: poolAllocator calls
-    // it, so that a list over it makes a node in a few inlined steps. O(1); a block given back
-    // is served first, then the rest of the newest chunk. If the upstream throws, the pool is
-    // as it was and the exception propagates.
+    /// What allocate() does, without the virtual call of a memory_resource: poolAllocator calls
+    /// it, so that a list over it makes a node in a few inlined steps. O(1); a block given back
+    /// is served first, then the rest of the newest chunk. If the upstream throws, the pool is
+    /// as it was and the exception propagates.
     [[nodiscard]] void* allocateBlock(std::size_t bytes, std::size_t alignment) {
         if (!served(bytes, alignment)) {
             return allocateUpstream(bytes, alignment);
@@ -94,8 +99,8 @@ public:
         return block;
     }
 
-    // What deallocate() does, without the virtual call: puts the block on its size's free list,
-    // or gives it back to the upstream if the upstream served it. O(1); never throws.
+    /// What deallocate() does, without the virtual call: puts the block on its size's free list,
+    /// or gives it back to the upstream if the upstream served it. O(1); never throws.
     void deallocateBlock(void* block, std::size_t bytes, std::size_t alignment) noexcept {
         if (!served(bytes, alignment)) {
             deallocateUpstream(block, bytes, alignment);
@@ -114,6 +119,7 @@ public:
     }
 
 protected:
+    /// \cond
     void* do_allocate(std::size_t bytes, std::size_t alignment) override {
         return allocateBlock(bytes, alignment);
     }
@@ -125,6 +131,7 @@ protected:
         return this == &other;
     }
 
+    /// \endcond
 private:
     struct freeBlock {
         freeBlock* next;
@@ -193,54 +200,60 @@ private:
     sizeClass classes_[maxBlockSize / granule];
 };
 
-// An allocator over a nodePool that calls it directly rather than through memory_resource's
-// virtual functions: unorderedLinkedList<int, linkedlists::poolAllocator<int>> list(&pool).
-// Like std::pmr::polymorphic_allocator it never propagates: a list keeps the pool it was made
-// with, and two lists are equal-allocated when they share a pool.
+/// An allocator over a nodePool that calls it directly rather than through memory_resource's
+/// virtual functions: unorderedLinkedList\<int, linkedlists::poolAllocator\<int\>\> list(\&pool).
+/// Like std::pmr::polymorphic_allocator it never propagates: a list keeps the pool it was made
+/// with, and two lists are equal-allocated when they share a pool.
 template <class T>
 class poolAllocator {
 public:
+    /// The element type.
     using value_type = T;
+    /// A list keeps its pool when assigned to.
     using propagate_on_container_copy_assignment = std::false_type;
+    /// A list keeps its pool when moved into.
     using propagate_on_container_move_assignment = std::false_type;
+    /// A swap exchanges the elements, not the pools.
     using propagate_on_container_swap = std::false_type;
+    /// Two allocators are equal only when they share a pool.
     using is_always_equal = std::false_type;
 
-    // An allocator over `pool`, which must outlive it. O(1); never throws.
+    /// An allocator over `pool`, which must outlive it. O(1); never throws.
     poolAllocator(nodePool* pool) noexcept : pool_(pool) {}  // NOLINT(google-explicit-constructor)
-    // The same pool, for another element type. O(1); never throws.
+    /// The same pool, for another element type. O(1); never throws.
     template <class U>
     // NOLINTNEXTLINE(google-explicit-constructor): rebinding converts implicitly, as allocators do
     poolAllocator(const poolAllocator<U>& other) noexcept : pool_(other.pool()) {}
 
-    // Room for `count` objects of T, from the pool (or its upstream when large). O(1). A count
-    // whose size in bytes does not fit a std::size_t throws std::bad_array_new_length before
-    // anything is asked for; if the upstream throws, the pool is as it was.
+    /// Room for `count` objects of T, from the pool (or its upstream when large). O(1). A count
+    /// whose size in bytes does not fit a std::size_t throws std::bad_array_new_length before
+    /// anything is asked for; if the upstream throws, the pool is as it was.
     [[nodiscard]] T* allocate(std::size_t count) {
         if (count > std::size_t(-1) / sizeof(T)) {
             throw std::bad_array_new_length();
         }
         return static_cast<T*>(pool_->allocateBlock(count * sizeof(T), alignof(T)));
     }
-    // Gives back what allocate(count) returned. O(1); never throws.
+    /// Gives back what allocate(count) returned. O(1); never throws.
     void deallocate(T* block, std::size_t count) noexcept {
         pool_->deallocateBlock(block, count * sizeof(T), alignof(T));
     }
 
-    // The pool the memory comes from. O(1); never throws.
+    /// The pool the memory comes from. O(1); never throws.
     [[nodiscard]] nodePool* pool() const noexcept { return pool_; }
 
 private:
     nodePool* pool_;
 };
 
-// Two allocators, of any element types, are equal when they share a pool: what one allocates the
-// other can release. Templates over both types, so that comparing across a rebind is an exact
-// match rather than two conversions the compiler cannot choose between. O(1); never throws.
+/// Two allocators, of any element types, are equal when they share a pool: what one allocates the
+/// other can release. Templates over both types, so that comparing across a rebind is an exact
+/// match rather than two conversions the compiler cannot choose between. O(1); never throws.
 template <class T, class U>
 bool operator==(const poolAllocator<T>& a, const poolAllocator<U>& b) noexcept {
     return a.pool() == b.pool();
 }
+/// \overload
 template <class T, class U>
 bool operator!=(const poolAllocator<T>& a, const poolAllocator<U>& b) noexcept {
     return a.pool() != b.pool();

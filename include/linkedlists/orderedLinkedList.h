@@ -20,11 +20,11 @@
 
 namespace linkedlists {
 
-// Elements need == besides what linkedListType asks for, and < for the default order.
-// A new element goes right before the first element e for which !comp(e, val) (under the default
-// order: the head test is e >= val where T has >=, !(e < val) otherwise, and the walk's test
-// e < val), so equal elements stand next to each other, the one inserted last first. search and
-// deleteNode use == whatever the order.
+/// Elements need == besides what linkedListType asks for, and \< for the default order.
+/// A new element goes right before the first element e for which !comp(e, val) (under the default
+/// order: the head test is e \>= val where T has \>=, !(e \< val) otherwise, and the walk's test
+/// e \< val), so equal elements stand next to each other, the one inserted last first. search and
+/// deleteNode use == whatever the order.
 template <class myType, class Compare = std::less<myType>, class Allocator = std::allocator<myType>>
 class orderedLinkedList : public linkedListType<myType, Allocator> {
     static constexpr bool defaultOrder = std::is_same_v<Compare, std::less<myType>>;
@@ -49,25 +49,30 @@ public:
     using typename base::const_iterator;
     using typename base::iterator;
     using typename base::size_type;
+    /// The comparison that orders the list.
     using key_compare = Compare;
+    /// The comparison that orders the list, the same as key_compare.
     using value_compare = Compare;
 
-    // An empty list, ordered by a value-initialised Compare or by `comp`. O(1); never throws
-    // unless making the comparison or the allocator does.
+    /// An empty list, ordered by a value-initialised Compare or by `comp`. O(1); never throws
+    /// unless making the comparison or the allocator does.
     orderedLinkedList() noexcept(
         std::is_nothrow_default_constructible_v<Allocator>&& std::is_nothrow_default_constructible_v<Compare>)
         : comp_() {}
+    /// \overload
     explicit orderedLinkedList(const Compare& comp, const Allocator& alloc = Allocator())
         : base(alloc), comp_(comp) {}
+    /// \overload
     explicit orderedLinkedList(const Allocator& alloc) : base(alloc), comp_() {}
 
-    // A copy of `list`, its comparison too, in nodes of its own. O(n); if an allocation or a copy
-    // throws, nothing leaks and the exception propagates. The textbook form takes its source as
-    // non-constant; the constant one makes the list copyable as a standard container is.
+    /// A copy of `list`, its comparison too, in nodes of its own. O(n); if an allocation or a copy
+    /// throws, nothing leaks and the exception propagates. The textbook form takes its source as
+    /// non-constant; the constant one makes the list copyable as a standard container is.
     orderedLinkedList(orderedLinkedList& list) : base(list), comp_(list.comp_) { takeOrderState(list); }
+    /// \overload
     orderedLinkedList(const orderedLinkedList& list) : base(list), comp_(list.comp_) { takeOrderState(list); }
 
-    // The same with nodes from `alloc`.
+    /// The same with nodes from `alloc`.
     orderedLinkedList(const orderedLinkedList& list, const Allocator& alloc)
         : base(list, alloc), comp_(list.comp_) {
         takeOrderState(list);
@@ -77,26 +82,27 @@ public:
     // read afterwards on purpose.
     // NOLINTBEGIN(bugprone-use-after-move)
 
-    // Takes over `list`'s chain and allocator, O(1). The comparison is copied, not moved, so that
-    // `list` is left empty and still sorts (a moved-from std::function could not be called).
+    /// Takes over `list`'s chain and allocator, O(1). The comparison is copied, not moved, so that
+    /// `list` is left empty and still sorts (a moved-from std::function could not be called).
     orderedLinkedList(orderedLinkedList&& list) noexcept(std::is_nothrow_copy_constructible_v<Compare>)
         : base(std::move(list)), comp_(list.comp_) {
         takeOrderState(list);
     }
 
-    // Takes over `list`'s chain when `alloc` equals its allocator, O(1); otherwise moves each
-    // element into a node of `alloc`'s, O(n), as linkedListType's constructor does. `list` is
-    // left empty, with its comparison.
+    /// Takes over `list`'s chain when `alloc` equals its allocator, O(1); otherwise moves each
+    /// element into a node of `alloc`'s, O(n), as linkedListType's constructor does. `list` is
+    /// left empty, with its comparison.
     orderedLinkedList(orderedLinkedList&& list, const Allocator& alloc)
         : base(std::move(list), alloc), comp_(list.comp_) {
         takeOrderState(list);
     }
 
+    /// Releases every node. O(n).
     ~orderedLinkedList() override = default;
 
-    // Copies of `list`'s elements and its comparison (and its allocator, when that propagates).
-    // O(n + m). Strong guarantee, provided moving a Compare does not throw (std::less, function
-    // pointers and std::function do not): the comparison is copied aside before anything changes.
+    /// Copies of `list`'s elements and its comparison (and its allocator, when that propagates).
+    /// O(n + m). Strong guarantee, provided moving a Compare does not throw (std::less, function
+    /// pointers and std::function do not): the comparison is copied aside before anything changes.
     orderedLinkedList& operator=(const orderedLinkedList& list) {
         if (this != &list) {
             Compare comp(list.comp_);
@@ -107,8 +113,8 @@ public:
         return *this;
     }
 
-    // Takes `list`'s chain as linkedListType's move assignment does; `list` keeps a copy of its
-    // comparison, as the move constructor leaves it.
+    /// Takes `list`'s chain as linkedListType's move assignment does; `list` keeps a copy of its
+    /// comparison, as the move constructor leaves it.
     // NOLINTNEXTLINE(performance-noexcept-move-constructor): false only between unequal allocators
     orderedLinkedList& operator=(orderedLinkedList&& list) noexcept(movesWithoutThrowing) {
         if (this != &list) {
@@ -121,76 +127,81 @@ public:
     }
     // NOLINTEND(bugprone-use-after-move)
 
-    // The list that inserting the elements of [begin, end) one at a time would give.
-    // O(k log k); input iterators are enough. If an allocation, a copy or a comparison throws,
-    // nothing leaks and the exception propagates.
+    /// The list that inserting the elements of [begin, end) one at a time would give.
+    /// O(k log k); input iterators are enough. If an allocation, a copy or a comparison throws,
+    /// nothing leaks and the exception propagates.
     template <class InputIt, linkedlists::detail::requireInputIterator<InputIt> = 0>
     orderedLinkedList(InputIt begin, InputIt end, const Compare& comp = Compare(),
                       const Allocator& alloc = Allocator())
         : base(alloc), comp_(comp) {
         insert(begin, end);
     }
+    /// \overload
     template <class InputIt, linkedlists::detail::requireInputIterator<InputIt> = 0>
     orderedLinkedList(InputIt begin, InputIt end, const Allocator& alloc) : base(alloc), comp_() {
         insert(begin, end);
     }
 
-    // The list that inserting `init`'s elements one at a time would give, as the range constructor.
+    /// The list that inserting `init`'s elements one at a time would give, as the range constructor.
     orderedLinkedList(std::initializer_list<myType> init, const Compare& comp = Compare(),
                       const Allocator& alloc = Allocator())
         : base(alloc), comp_(comp) {
         insert(init.begin(), init.end());
     }
+    /// \overload
     orderedLinkedList(std::initializer_list<myType> init, const Allocator& alloc) : base(alloc), comp_() {
         insert(init.begin(), init.end());
     }
 
-    // The comparison that orders the list. O(1).
+    /// The comparison that orders the list. O(1).
     [[nodiscard]] key_compare key_comp() const { return comp_; }
+    /// \overload
     [[nodiscard]] value_compare value_comp() const { return comp_; }
 
-    // True when some element == val. O(n): the walk does not stop early at a greater element,
-    // so an absent value costs a whole walk. Never copies or allocates. The constant overload
-    // is linkedListType's, which walks alike.
+    /// True when some element == val. O(n): the walk does not stop early at a greater element,
+    /// so an absent value costs a whole walk. Never copies or allocates. The constant overload
+    /// is linkedListType's, which walks alike.
     const bool search(const myType& val) override;
+    /// \overload
     using base::search;
 
-    // Adds a copy of val immediately before the first element that is not less than it, or at
-    // the end when there is none. O(n). If the allocation, the copy or a comparison throws, the
-    // list is unchanged; std::length_error when the list already holds max_size() elements.
+    /// Adds a copy of val immediately before the first element that is not less than it, or at
+    /// the end when there is none. O(n). If the allocation, the copy or a comparison throws, the
+    /// list is unchanged; std::length_error when the list already holds max_size() elements.
     void insert(const myType& val) override;
 
-    // The same as insert(): the element goes to its place in the order.
+    /// The same as insert(): the element goes to its place in the order.
     void insertLast(const myType& val) override;
 
-    // Adds copies of the elements of [begin, end): the list that inserting them one at a time
-    // would give, equal elements included. O(k log k + n) for k new elements into n: the new
-    // elements are sorted apart (O(k) when they come in order) and merged in one walk. Input
-    // iterators are enough, and the range may be the list's own. If an allocation or a copy
-    // throws, or the result would pass max_size() (std::length_error), the list is unchanged; if
-    // a comparison throws, the list stays sorted and valid, holding some of the new elements.
+    /// Adds copies of the elements of [begin, end): the list that inserting them one at a time
+    /// would give, equal elements included. O(k log k + n) for k new elements into n: the new
+    /// elements are sorted apart (O(k) when they come in order) and merged in one walk. Input
+    /// iterators are enough, and the range may be the list's own. If an allocation or a copy
+    /// throws, or the result would pass max_size() (std::length_error), the list is unchanged; if
+    /// a comparison throws, the list stays sorted and valid, holding some of the new elements.
     template <class InputIt, linkedlists::detail::requireInputIterator<InputIt> = 0>
     void insert(InputIt begin, InputIt end) {
         std::vector<myType, Allocator> added(begin, end, this->get_allocator());
         insertSorted(added);
     }
 
-    // Adds copies of `init`'s elements, as the range insertion.
+    /// Adds copies of `init`'s elements, as the range insertion.
     void insert(std::initializer_list<myType> init) { insert(init.begin(), init.end()); }
 
-    // Adds val, moved into a node of its own, at its place: no copy. O(n); if the allocation, the
-    // move or a comparison throws, the list is unchanged (val as the move leaves it).
+    /// Adds val, moved into a node of its own, at its place: no copy. O(n); if the allocation, the
+    /// move or a comparison throws, the list is unchanged (val as the move leaves it).
     void insert(myType&& val) {
         LINKEDLISTS_INVARIANTS(orderedLinkedList, "insert");
         emplace(std::move(val));
     }
+    /// \overload
     void insertLast(myType&& val) {
         LINKEDLISTS_INVARIANTS(orderedLinkedList, "insertLast");
         emplace(std::move(val));
     }
 
-    // Builds an element in place from `args`, then puts it where insert() would, and returns an
-    // iterator to it. O(n); strong.
+    /// Builds an element in place from `args`, then puts it where insert() would, and returns an
+    /// iterator to it. O(n); strong.
     template <class... Args>
     const_iterator emplace(Args&&... args) {
         LINKEDLISTS_INVARIANTS(orderedLinkedList, "emplace");
@@ -205,53 +216,56 @@ public:
         return this->constPositionOf(made);
     }
 
-    // Removes the element after `pos` (before_begin() or an element), which must exist, or those
-    // in (pos, stop); the rest keep their order. Returns an iterator to the element after the
-    // ones removed. O(1) / O(k); never throws.
+    /// Removes the element after `pos` (before_begin() or an element), which must exist, or those
+    /// in (pos, stop); the rest keep their order. Returns an iterator to the element after the
+    /// ones removed. O(1) / O(k); never throws.
     const_iterator erase_after(const_iterator pos) noexcept {
         LINKEDLISTS_INVARIANTS(orderedLinkedList, "erase_after");
         this->checkFollowed(pos, "erase_after");
         return this->constPositionOf(this->eraseAfterNode(base::nodeOf(pos)));
     }
+    /// \overload
     const_iterator erase_after(const_iterator pos, const_iterator stop) noexcept {
         LINKEDLISTS_INVARIANTS(orderedLinkedList, "erase_after");
         this->checkPosition(pos, "erase_after");
         return this->constPositionOf(this->eraseBetween(base::nodeOf(pos), base::nodeOf(stop)));
     }
 
-    // Removes the element at `pos`, found by walking from the front (a singly linked list knows
-    // no node's predecessor); returns an iterator to the element after it. O(n); never throws.
+    /// Removes the element at `pos`, found by walking from the front (a singly linked list knows
+    /// no node's predecessor); returns an iterator to the element after it. O(n); never throws.
     const_iterator erase(const_iterator pos) noexcept {
         LINKEDLISTS_INVARIANTS(orderedLinkedList, "erase");
         this->checkElement(pos, "erase");
         return this->constPositionOf(this->eraseAfterNode(this->nodeBefore(base::nodeOf(pos))));
     }
 
-    // Takes every node of `other` (same comparison, equal allocator) into this list: the list
-    // that inserting other's elements one at a time, in their order, gives (equal ones newest
-    // first), as the range insertion places them. O(n + m) when `other` is in order (it is, unless
-    // a NaN-like element broke it: then O(m log m + n)); no allocation, nothing copied, `other`
-    // is left empty. Merging a list with itself does nothing. If a comparison throws, both lists
-    // are valid and sorted as far as the comparison let them be, and every element is in one.
+    /// Takes every node of `other` (same comparison, equal allocator) into this list: the list
+    /// that inserting other's elements one at a time, in their order, gives (equal ones newest
+    /// first), as the range insertion places them. O(n + m) when `other` is in order (it is, unless
+    /// a NaN-like element broke it: then O(m log m + n)); no allocation, nothing copied, `other`
+    /// is left empty. Merging a list with itself does nothing. If a comparison throws, both lists
+    /// are valid and sorted as far as the comparison let them be, and every element is in one.
     void merge(orderedLinkedList& other);
+    /// \overload
     void merge(orderedLinkedList&& other) { merge(other); }
 
-    // Removes every element == the element kept before it, so that each value stands once.
-    // Returns how many went. O(n). If == throws, those removed so far stay removed.
+    /// Removes every element == the element kept before it, so that each value stands once.
+    /// Returns how many went. O(n). If == throws, those removed so far stay removed.
     size_type unique() { return unique(std::equal_to<>()); }
+    /// \overload
     template <class BinaryPredicate>
     size_type unique(BinaryPredicate pred) {
         LINKEDLISTS_INVARIANTS(orderedLinkedList, "unique");
         return this->uniqueNodes(pred);
     }
 
-    // The searches of a sorted container: they stop at the first element past val's place,
-    // comparing with the list's comparison (equivalence, not ==, as std::multiset does).
-    // lower_bound: the first element not ordered before val; upper_bound: the first ordered
-    // after it; equal_range: both; find: the first equivalent element, or end(); contains. O(n)
-    // walks that end early; never copy or allocate. There is no count(val): `count` is the
-    // textbook field that classes derived from a list use; std::distance over equal_range(val)
-    // gives it.
+    /// The searches of a sorted container: they stop at the first element past val's place,
+    /// comparing with the list's comparison (equivalence, not ==, as std::multiset does).
+    /// lower_bound: the first element not ordered before val; upper_bound: the first ordered
+    /// after it; equal_range: both; find: the first equivalent element, or end(); contains. O(n)
+    /// walks that end early; never copy or allocate. There is no count(val): `count` is the
+    /// textbook field that classes derived from a list use; std::distance over equal_range(val)
+    /// gives it.
     [[nodiscard]] const_iterator lower_bound(const myType& val) const {
         const node* at = this->first;
         while (at != nullptr && walksPast(at->info, val)) {
@@ -259,34 +273,38 @@ public:
         }
         return this->constPositionOf(at);
     }
+    /// \overload
     [[nodiscard]] const_iterator upper_bound(const myType& val) const {
         return pastEquivalent(lower_bound(val), val);
     }
+    /// \overload
     [[nodiscard]] std::pair<const_iterator, const_iterator> equal_range(const myType& val) const {
         const const_iterator from = lower_bound(val);
         return {from, pastEquivalent(from, val)};
     }
+    /// \overload
     [[nodiscard]] const_iterator find(const myType& val) const {
         const const_iterator at = lower_bound(val);
         return at != this->end() && !comp_(val, *at) ? at : this->end();
     }
+    /// \overload
     [[nodiscard]] bool contains(const myType& val) const { return find(val) != this->end(); }
 
-    // Removes the first element == val (in an ascending list, the last inserted of the equal ones).
-    // On an empty list writes "Cannot delete from an empty list." and a line break to std::cout;
-    // when no element equals val, "The item to be deleted is not in the list." and a line break.
-    // O(n), never allocates; the list is unchanged when a message is written.
+    /// Removes the first element == val (in an ascending list, the last inserted of the equal ones).
+    /// On an empty list writes "Cannot delete from an empty list." and a line break to std::cout;
+    /// when no element equals val, "The item to be deleted is not in the list." and a line break.
+    /// O(n), never allocates; the list is unchanged when a message is written.
     void deleteNode(const myType& val) override;
 
-    // Replaces the contents with copies of `otherList`'s elements, and keeps this list sorted:
-    // when they already stand in this list's order they keep it exactly, O(n + m); otherwise the
-    // result is what inserting them one at a time gives, O(n log n + m). Strong guarantee.
-    // Called through a linkedListType& the base's copyList runs instead, which keeps the source's
-    // order as it is.
+    /// Replaces the contents with copies of `otherList`'s elements, and keeps this list sorted:
+    /// when they already stand in this list's order they keep it exactly, O(n + m); otherwise the
+    /// result is what inserting them one at a time gives, O(n log n + m). Strong guarantee.
+    /// Called through a linkedListType\& the base's copyList runs instead, which keeps the source's
+    /// order as it is.
     void copyList(const linkedListType<myType, Allocator>& otherList);
 
-    // Exchanges the contents and the comparisons of two sorted lists. O(1), never throws.
-    // Between unequal allocators that do not propagate, see linkedListType::swapLists.
+    /// Exchanges the contents and the comparisons of two sorted lists. O(1), never throws.
+    /// Between unequal allocators that do not propagate, see linkedListType::swapLists.
     // NOLINTBEGIN(bugprone-exception-escape): only that case throws, and its noexcept says so
     void swap(orderedLinkedList& other) noexcept(base::swapsFreely&& std::is_nothrow_swappable_v<Compare>) {
         this->swapLists(other);
@@ -294,16 +312,18 @@ public:
         swap(comp_, other.comp_);
         swapOrderState(other);
     }
+    /// \overload
     friend void swap(orderedLinkedList& a, orderedLinkedList& b) noexcept(noexcept(a.swap(b))) { a.swap(b); }
     // NOLINTEND(bugprone-exception-escape)
 
-    // Same length and pairwise ==. O(n); never copies.
+    /// Same length and pairwise ==. O(n); never copies.
     friend bool operator==(const orderedLinkedList& a, const orderedLinkedList& b) {
         return a.equalElements(b);
     }
+    /// \overload
     friend bool operator!=(const orderedLinkedList& a, const orderedLinkedList& b) { return !(a == b); }
 
-    // Lexicographic order by the elements' < (or <=>), as the standard containers have it. O(n).
+    /// Lexicographic order by the elements' \< (or \<=\>), as the standard containers have it. O(n).
     LINKEDLISTS_LIST_ORDER(orderedLinkedList)
 
 private:
@@ -401,6 +421,7 @@ private:
     LINKEDLISTS_NO_UNIQUE_ADDRESS Compare comp_;
 };
 
+/// \cond
 template <class myType, class Compare, class Allocator>
 const bool orderedLinkedList<myType, Compare, Allocator>::search(const myType& val) {
     return this->searchEqual(val);
@@ -609,8 +630,9 @@ bool orderedLinkedList<myType, Compare, Allocator>::inThisOrder(
     }
     return std::all_of(otherList.begin(), otherList.end(), orderedWithItself);
 }
+/// \endcond
 
-// The element type from an iterator pair, with an optional comparison and allocator.
+/// The element type from an iterator pair, with an optional comparison and allocator.
 template <class InputIt, class Compare = std::less<linkedlists::detail::iteratorValue<InputIt>>,
           class Allocator = std::allocator<linkedlists::detail::iteratorValue<InputIt>>,
           linkedlists::detail::requireInputIterator<InputIt> = 0,
@@ -618,21 +640,24 @@ template <class InputIt, class Compare = std::less<linkedlists::detail::iterator
           linkedlists::detail::requireAllocator<Allocator> = 0>
 orderedLinkedList(InputIt, InputIt, Compare = Compare(), Allocator = Allocator())
     -> orderedLinkedList<linkedlists::detail::iteratorValue<InputIt>, Compare, Allocator>;
+/// \overload
 template <class InputIt, class Allocator, linkedlists::detail::requireInputIterator<InputIt> = 0,
           linkedlists::detail::requireAllocator<Allocator> = 0>
 orderedLinkedList(InputIt, InputIt, Allocator)
     -> orderedLinkedList<linkedlists::detail::iteratorValue<InputIt>,
                          std::less<linkedlists::detail::iteratorValue<InputIt>>, Allocator>;
+/// \overload
 template <class T, class Allocator, linkedlists::detail::requireAllocator<Allocator> = 0>
 orderedLinkedList(std::initializer_list<T>, Allocator) -> orderedLinkedList<T, std::less<T>, Allocator>;
 
-// Removes every element == val, or for which pred is true; returns how many went. O(n). Found
-// by argument-dependent lookup, as std::erase and std::erase_if are for the standard containers.
+/// Removes every element == val, or for which pred is true; returns how many went. O(n). Found
+/// by argument-dependent lookup, as std::erase and std::erase_if are for the standard containers.
 template <class myType, class Compare, class Allocator, class U>
 typename orderedLinkedList<myType, Compare, Allocator>::size_type erase(
     orderedLinkedList<myType, Compare, Allocator>& list, const U& val) {
     return list.remove_if([&val](const myType& element) { return element == val; });
 }
+/// \overload
 template <class myType, class Compare, class Allocator, class Predicate>
 typename orderedLinkedList<myType, Compare, Allocator>::size_type erase_if(
     orderedLinkedList<myType, Compare, Allocator>& list, Predicate pred) {
@@ -641,7 +666,7 @@ typename orderedLinkedList<myType, Compare, Allocator>::size_type erase_if(
 
 namespace pmr {
 
-// A sorted list whose nodes come from a std::pmr::memory_resource.
+/// A sorted list whose nodes come from a std::pmr::memory_resource.
 template <class T, class Compare = std::less<T>>
 using orderedLinkedList = linkedlists::orderedLinkedList<T, Compare, std::pmr::polymorphic_allocator<T>>;
 

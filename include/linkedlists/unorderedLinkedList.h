@@ -17,7 +17,7 @@
 
 namespace linkedlists {
 
-// Elements need == besides what linkedListType asks for. Duplicates are kept, in the order added.
+/// Elements need == besides what linkedListType asks for. Duplicates are kept, in the order added.
 template <class myType, class Allocator = std::allocator<myType>>
 class unorderedLinkedList : public linkedListType<myType, Allocator> {
     static_assert(std::is_copy_constructible_v<myType>,
@@ -30,101 +30,109 @@ class unorderedLinkedList : public linkedListType<myType, Allocator> {
 
 public:
     using typename base::size_type;
-    // Elements can be changed through it: their order is the list's own business.
+    /// Elements can be changed through it: their order is the list's own business.
     using iterator = typename base::template basicIterator<false>;
+    /// \overload
     using typename base::const_iterator;
 
-    // An empty list. O(1), never throws unless the allocator's default constructor does.
+    /// An empty list. O(1), never throws unless the allocator's default constructor does.
     unorderedLinkedList() = default;
 
-    // An empty list whose nodes come from `alloc`. O(1).
+    /// An empty list whose nodes come from `alloc`. O(1).
     explicit unorderedLinkedList(const Allocator& alloc) : base(alloc) {}
 
-    // A copy of `list`, in nodes of its own. O(n); if an allocation or a copy throws, nothing
-    // leaks and the exception propagates. The textbook form takes its source as non-constant;
-    // the constant one makes the list copyable as a standard container is.
+    /// A copy of `list`, in nodes of its own. O(n); if an allocation or a copy throws, nothing
+    /// leaks and the exception propagates. The textbook form takes its source as non-constant;
+    /// the constant one makes the list copyable as a standard container is.
     unorderedLinkedList(unorderedLinkedList& list) : base(list) {}
+    /// \overload
     unorderedLinkedList(const unorderedLinkedList& list) : base(list) {}
 
-    // The same with nodes from `alloc`.
+    /// The same with nodes from `alloc`.
     unorderedLinkedList(const unorderedLinkedList& list, const Allocator& alloc) : base(list, alloc) {}
 
-    // Takes over `list`'s chain and allocator; `list` is left empty. O(1), never throws.
+    /// Takes over `list`'s chain and allocator; `list` is left empty. O(1), never throws.
     unorderedLinkedList(unorderedLinkedList&& list) noexcept = default;
 
-    // Takes over `list`'s chain when `alloc` equals its allocator, O(1); otherwise moves each
-    // element into a node of `alloc`'s, O(n), as linkedListType's constructor does. `list` is
-    // left empty.
+    /// Takes over `list`'s chain when `alloc` equals its allocator, O(1); otherwise moves each
+    /// element into a node of `alloc`'s, O(n), as linkedListType's constructor does. `list` is
+    /// left empty.
     unorderedLinkedList(unorderedLinkedList&& list, const Allocator& alloc) : base(std::move(list), alloc) {}
 
+    /// Releases every node. O(n).
     ~unorderedLinkedList() override = default;
 
-    // As linkedListType's assignments: copy assignment is strong; move assignment never throws
-    // unless the allocators are unequal and do not propagate.
+    /// As linkedListType's assignments: copy assignment is strong; move assignment never throws
+    /// unless the allocators are unequal and do not propagate.
     unorderedLinkedList& operator=(const unorderedLinkedList& list) = default;
+    /// \overload
     // NOLINTNEXTLINE(performance-noexcept-move-constructor): false only between unequal allocators
     unorderedLinkedList& operator=(unorderedLinkedList&& list) noexcept(base::movesFreely) = default;
 
-    // A list of copies of the elements of [begin, end), in their order. O(k); input iterators
-    // are enough. If an allocation or a copy throws, nothing leaks and the exception propagates.
+    /// A list of copies of the elements of [begin, end), in their order. O(k); input iterators
+    /// are enough. If an allocation or a copy throws, nothing leaks and the exception propagates.
     template <class InputIt, linkedlists::detail::requireInputIterator<InputIt> = 0>
     unorderedLinkedList(InputIt begin, InputIt end, const Allocator& alloc = Allocator()) : base(alloc) {
         insert(begin, end);
     }
 
-    // A list of copies of `init`'s elements, in their order. O(k), as the range constructor.
+    /// A list of copies of `init`'s elements, in their order. O(k), as the range constructor.
     unorderedLinkedList(std::initializer_list<myType> init, const Allocator& alloc = Allocator())
         : base(alloc) {
         insert(init.begin(), init.end());
     }
 
-    // True when some element == val. O(n); never copies or allocates. The constant overload is
-    // linkedListType's, which walks alike.
+    /// True when some element == val. O(n); never copies or allocates. The constant overload is
+    /// linkedListType's, which walks alike.
     const bool search(const myType& val) override;
+    /// \overload
     using base::search;
 
-    // Appends a copy of val after the final element. O(1). If the allocation or the copy throws,
-    // the list is unchanged; std::length_error when the list already holds max_size() elements.
+    /// Appends a copy of val after the final element. O(1). If the allocation or the copy throws,
+    /// the list is unchanged; std::length_error when the list already holds max_size() elements.
     void insert(const myType& val) override;
 
-    // The same as insert(): appends a copy of val. O(1).
+    /// The same as insert(): appends a copy of val. O(1).
     void insertLast(const myType& val) override;
 
-    // Appends copies of the elements of [begin, end), in their order. O(k); input iterators are
-    // enough, and the range may be the list's own. Strong: if an allocation or a copy throws, or
-    // the result would pass max_size() (std::length_error), the list is unchanged.
+    /// Appends copies of the elements of [begin, end), in their order. O(k); input iterators are
+    /// enough, and the range may be the list's own. Strong: if an allocation or a copy throws, or
+    /// the result would pass max_size() (std::length_error), the list is unchanged.
     template <class InputIt, linkedlists::detail::requireInputIterator<InputIt> = 0>
     void insert(InputIt begin, InputIt end) {
         LINKEDLISTS_INVARIANTS(unorderedLinkedList, "insert");
         this->appendChain(this->copyChain(begin, end, this->max_size() - this->size()));
     }
 
-    // Appends copies of `init`'s elements, as the range insertion.
+    /// Appends copies of `init`'s elements, as the range insertion.
     void insert(std::initializer_list<myType> init) { insert(init.begin(), init.end()); }
 
-    // Appends val, moved into a node of its own: no copy. O(1); if the allocation or the move
-    // throws, the list is unchanged (val as the move leaves it).
+    /// Appends val, moved into a node of its own: no copy. O(1); if the allocation or the move
+    /// throws, the list is unchanged (val as the move leaves it).
     void insert(myType&& val) {
         LINKEDLISTS_INVARIANTS(unorderedLinkedList, "insert");
         emplace_back(std::move(val));
     }
+    /// \overload
     void insertLast(myType&& val) {
         LINKEDLISTS_INVARIANTS(unorderedLinkedList, "insertLast");
         emplace_back(std::move(val));
     }
 
-    // Appends an element constructed in place from `args` and returns an iterator to it. O(1);
-    // strong.
+    /// Appends an element constructed in place from `args` and returns an iterator to it. O(1);
+    /// strong.
     template <class... Args>
     iterator emplace(Args&&... args) {
         emplace_back(std::forward<Args>(args)...);
         return this->positionOf(this->last);
     }
 
-    // At the front: a copy of val, val moved, or an element built from `args` (which returns it).
-    // O(1); strong.
+    /// At the front: a copy of val, val moved, or an element built from `args` (which returns it).
+    /// O(1); strong.
     void push_front(const myType& val) { emplace_front(val); }
+    /// \overload
     void push_front(myType&& val) { emplace_front(std::move(val)); }
+    /// \overload
     template <class... Args>
     myType& emplace_front(Args&&... args) {
         LINKEDLISTS_INVARIANTS(unorderedLinkedList, "emplace_front");
@@ -134,10 +142,12 @@ public:
         return made->info;
     }
 
-    // At the back, through the final node the list keeps: O(1), which std::forward_list cannot
-    // offer. Strong.
+    /// At the back, through the final node the list keeps: O(1), which std::forward_list cannot
+    /// offer. Strong.
     void push_back(const myType& val) { emplace_back(val); }
+    /// \overload
     void push_back(myType&& val) { emplace_back(std::move(val)); }
+    /// \overload
     template <class... Args>
     myType& emplace_back(Args&&... args) {
         LINKEDLISTS_INVARIANTS(unorderedLinkedList, "emplace_back");
@@ -147,38 +157,43 @@ public:
         return made->info;
     }
 
-    // The position before the first element, as a mutable iterator; ++ gives begin(). O(1).
+    /// The position before the first element, as a mutable iterator; ++ gives begin(). O(1).
     [[nodiscard]] iterator before_begin() noexcept { return base::mutableAt(base::before_begin()); }
+    /// \overload
     using base::before_begin;
 
-    // After `pos` (before_begin() or an element of this list): a copy of val, val moved, `n`
-    // copies of val, copies of [begin, end) or of `init`. Returns an iterator to the last element
-    // inserted, or `pos` when none is. O(1) for one element, O(k) for k; strong (the new nodes
-    // are made aside, then linked in).
+    /// After `pos` (before_begin() or an element of this list): a copy of val, val moved, `n`
+    /// copies of val, copies of [begin, end) or of `init`. Returns an iterator to the last element
+    /// inserted, or `pos` when none is. O(1) for one element, O(k) for k; strong (the new nodes
+    /// are made aside, then linked in).
     iterator insert_after(const_iterator pos, const myType& val) {
         this->checkPosition(pos, "insert_after");
         return emplace_after(pos, val);
     }
+    /// \overload
     iterator insert_after(const_iterator pos, myType&& val) {
         this->checkPosition(pos, "insert_after");
         return emplace_after(pos, std::move(val));
     }
+    /// \overload
     iterator insert_after(const_iterator pos, size_type n, const myType& val) {
         this->checkPosition(pos, "insert_after");
         this->checkRoom(n);
         return linkMade(pos, this->filledChain(n, val));
     }
+    /// \overload
     template <class InputIt, linkedlists::detail::requireInputIterator<InputIt> = 0>
     iterator insert_after(const_iterator pos, InputIt begin, InputIt end) {
         this->checkPosition(pos, "insert_after");
         return linkMade(pos, this->copyChain(begin, end, this->max_size() - this->size()));
     }
+    /// \overload
     iterator insert_after(const_iterator pos, std::initializer_list<myType> init) {
         return insert_after(pos, init.begin(), init.end());
     }
 
-    // After `pos`, an element constructed in place from `args`; returns an iterator to it. O(1);
-    // strong.
+    /// After `pos`, an element constructed in place from `args`; returns an iterator to it. O(1);
+    /// strong.
     template <class... Args>
     iterator emplace_after(const_iterator pos, Args&&... args) {
         LINKEDLISTS_INVARIANTS(unorderedLinkedList, "emplace_after");
@@ -189,32 +204,33 @@ public:
         return this->positionOf(made);
     }
 
-    // Removes the element after `pos`, which must exist, or those in (pos, stop); returns an
-    // iterator to the element after the ones removed. O(1) / O(k); never throws.
+    /// Removes the element after `pos`, which must exist, or those in (pos, stop); returns an
+    /// iterator to the element after the ones removed. O(1) / O(k); never throws.
     iterator erase_after(const_iterator pos) noexcept {
         LINKEDLISTS_INVARIANTS(unorderedLinkedList, "erase_after");
         this->checkFollowed(pos, "erase_after");
         return this->positionOf(this->eraseAfterNode(base::nodeOf(pos)));
     }
+    /// \overload
     iterator erase_after(const_iterator pos, const_iterator stop) noexcept {
         LINKEDLISTS_INVARIANTS(unorderedLinkedList, "erase_after");
         this->checkPosition(pos, "erase_after");
         return this->positionOf(this->eraseBetween(base::nodeOf(pos), base::nodeOf(stop)));
     }
 
-    // Removes the element at `pos`, found by walking from the front (a singly linked list knows
-    // no node's predecessor); returns an iterator to the element after it. O(n); never throws.
+    /// Removes the element at `pos`, found by walking from the front (a singly linked list knows
+    /// no node's predecessor); returns an iterator to the element after it. O(n); never throws.
     iterator erase(const_iterator pos) noexcept {
         LINKEDLISTS_INVARIANTS(unorderedLinkedList, "erase");
         this->checkElement(pos, "erase");
         return this->positionOf(this->eraseAfterNode(this->nodeBefore(base::nodeOf(pos))));
     }
 
-    // Moves elements of `other` (which must have an equal allocator) after `pos`: all of them,
-    // the one after `it`, or those in (before, stop). No element is copied or moved and no
-    // iterator is invalidated. Whole list O(1), through the final nodes both lists keep; one
-    // element O(1); a range O(k), to count it. `other` may be this list, `pos` then not in the
-    // range moved. Never throws.
+    /// Moves elements of `other` (which must have an equal allocator) after `pos`: all of them,
+    /// the one after `it`, or those in (before, stop). No element is copied or moved and no
+    /// iterator is invalidated. Whole list O(1), through the final nodes both lists keep; one
+    /// element O(1); a range O(k), to count it. `other` may be this list, `pos` then not in the
+    /// range moved. Never throws.
     void splice_after(const_iterator pos, unorderedLinkedList& other) noexcept {
         LINKEDLISTS_INVARIANTS(unorderedLinkedList, "splice_after");
         this->checkPosition(pos, "splice_after");
@@ -223,7 +239,9 @@ public:
             this->linkChainAfter(base::nodeOf(pos), other.takeChain());
         }
     }
+    /// \overload
     void splice_after(const_iterator pos, unorderedLinkedList&& other) noexcept { splice_after(pos, other); }
+    /// \overload
     void splice_after(const_iterator pos, unorderedLinkedList& other, const_iterator it) noexcept {
         LINKEDLISTS_INVARIANTS(unorderedLinkedList, "splice_after");
         this->checkPosition(pos, "splice_after");
@@ -237,9 +255,11 @@ public:
         }
         this->spliceBetween(at, other, before, moved->link);
     }
+    /// \overload
     void splice_after(const_iterator pos, unorderedLinkedList&& other, const_iterator it) noexcept {
         splice_after(pos, other, it);
     }
+    /// \overload
     void splice_after(const_iterator pos, unorderedLinkedList& other, const_iterator before,
                       const_iterator stop) noexcept {
         LINKEDLISTS_INVARIANTS(unorderedLinkedList, "splice_after");
@@ -248,17 +268,20 @@ public:
         this->checkSameAllocator(other, "splice_after");
         this->spliceBetween(base::nodeOf(pos), other, base::nodeOf(before), base::nodeOf(stop));
     }
+    /// \overload
     void splice_after(const_iterator pos, unorderedLinkedList&& other, const_iterator before,
                       const_iterator stop) noexcept {
         splice_after(pos, other, before, stop);
     }
 
-    // Merges `other` (with an equal allocator), both in order by `comp` (by < without one), into
-    // this list; ties keep this list's elements first. O(n + m), no allocation, nothing copied.
-    // Merging a list with itself does nothing. If a comparison throws, this list holds every
-    // element of both, in some order, and `other` is empty.
+    /// Merges `other` (with an equal allocator), both in order by `comp` (by \< without one), into
+    /// this list; ties keep this list's elements first. O(n + m), no allocation, nothing copied.
+    /// Merging a list with itself does nothing. If a comparison throws, this list holds every
+    /// element of both, in some order, and `other` is empty.
     void merge(unorderedLinkedList& other) { merge(other, std::less<>()); }
+    /// \overload
     void merge(unorderedLinkedList&& other) { merge(other, std::less<>()); }
+    /// \overload
     template <class Compare>
     void merge(unorderedLinkedList& other, Compare comp) {
         LINKEDLISTS_INVARIANTS(unorderedLinkedList, "merge");
@@ -267,48 +290,52 @@ public:
             this->mergeNodes(other, comp);
         }
     }
+    /// \overload
     template <class Compare>
     void merge(unorderedLinkedList&& other, Compare comp) {
         merge(other, comp);
     }
 
-    // Sorts the elements, stably, by < or by `comp`: a merge sort of the nodes, O(n log n), in
-    // place, no allocation, nothing copied. If a comparison throws, the list holds every element,
-    // in some order.
+    /// Sorts the elements, stably, by \< or by `comp`: a merge sort of the nodes, O(n log n), in
+    /// place, no allocation, nothing copied. If a comparison throws, the list holds every element,
+    /// in some order.
     void sort() { sort(std::less<>()); }
+    /// \overload
     template <class Compare>
     void sort(Compare comp) {
         LINKEDLISTS_INVARIANTS(unorderedLinkedList, "sort");
         this->sortNodes(comp);
     }
 
-    // Turns the order around. O(n), never throws.
+    /// Turns the order around. O(n), never throws.
     void reverse() noexcept {
         LINKEDLISTS_INVARIANTS(unorderedLinkedList, "reverse");
         this->reverseNodes();
     }
 
-    // Removes every element == (or for which pred(kept, element) holds with) the element kept
-    // before it, and returns how many went. O(n). If == or pred throws, those removed so far
-    // stay removed.
+    /// Removes every element == (or for which pred(kept, element) holds with) the element kept
+    /// before it, and returns how many went. O(n). If == or pred throws, those removed so far
+    /// stay removed.
     size_type unique() { return unique(std::equal_to<>()); }
+    /// \overload
     template <class BinaryPredicate>
     size_type unique(BinaryPredicate pred) {
         LINKEDLISTS_INVARIANTS(unorderedLinkedList, "unique");
         return this->uniqueNodes(pred);
     }
 
-    // Makes the list `n` long: removes elements from the back, or appends value-initialised
-    // elements (or copies of val). O(n); growing is strong.
+    /// Makes the list `n` long: removes elements from the back, or appends value-initialised
+    /// elements (or copies of val). O(n); growing is strong.
     void resize(size_type n) {
         resizeWith(n, [this](size_type more) { return this->defaultChain(more); });
     }
+    /// \overload
     void resize(size_type n, const myType& val) {
         resizeWith(n, [this, &val](size_type more) { return this->filledChain(more, val); });
     }
 
-    // Replaces the contents with `n` copies of val, copies of [begin, end) (which may be this
-    // list's own) or of `init`. O(n + k); strong: the new nodes are made before the old go.
+    /// Replaces the contents with `n` copies of val, copies of [begin, end) (which may be this
+    /// list's own) or of `init`. O(n + k); strong: the new nodes are made before the old go.
     void assign(size_type n, const myType& val) {
         LINKEDLISTS_INVARIANTS(unorderedLinkedList, "assign");
         if (n > this->max_size()) {
@@ -316,43 +343,50 @@ public:
         }
         this->replaceChain(this->filledChain(n, val));
     }
+    /// \overload
     template <class InputIt, linkedlists::detail::requireInputIterator<InputIt> = 0>
     void assign(InputIt begin, InputIt end) {
         LINKEDLISTS_INVARIANTS(unorderedLinkedList, "assign");
         this->replaceChain(this->copyChain(begin, end, this->max_size()));
     }
+    /// \overload
     void assign(std::initializer_list<myType> init) { assign(init.begin(), init.end()); }
 
-    // Removes the first element == val, the earliest added of the equal ones.
-    // On an empty list writes "Cannot delete from an empty list." and a line break to std::cout;
-    // when no element equals val, "The item to be deleted is not in the list." and a line break.
-    // O(n) to find the element, O(1) to unlink it; never allocates; the list is unchanged when a
-    // message is written.
+    /// Removes the first element == val, the earliest added of the equal ones.
+    /// On an empty list writes "Cannot delete from an empty list." and a line break to std::cout;
+    /// when no element equals val, "The item to be deleted is not in the list." and a line break.
+    /// O(n) to find the element, O(1) to unlink it; never allocates; the list is unchanged when a
+    /// message is written.
     void deleteNode(const myType& val) override;
 
-    // Iterators that reach the elements as modifiable, first to last. O(1), never throw. The
-    // const overloads, cbegin() and cend() give const_iterator.
+    /// Iterators that reach the elements as modifiable, first to last. O(1), never throw. The
+    /// const overloads, cbegin() and cend() give const_iterator.
     [[nodiscard]] iterator begin() noexcept { return this->positionOf(this->first); }
+    /// \overload
     [[nodiscard]] iterator end() noexcept { return this->positionOf(nullptr); }
+    /// \overload
     using base::begin;
+    /// \overload
     using base::end;
 
-    // Exchanges the contents of two insertion-order lists. O(1), never throws, unless their
-    // allocators are unequal and do not propagate: see linkedListType::swapLists.
+    /// Exchanges the contents of two insertion-order lists. O(1), never throws, unless their
+    /// allocators are unequal and do not propagate: see linkedListType::swapLists.
     // NOLINTBEGIN(bugprone-exception-escape): only that case throws, and its noexcept says so
     void swap(unorderedLinkedList& other) noexcept(base::swapsFreely) { this->swapLists(other); }
+    /// \overload
     friend void swap(unorderedLinkedList& a, unorderedLinkedList& b) noexcept(base::swapsFreely) {
         a.swap(b);
     }
     // NOLINTEND(bugprone-exception-escape)
 
-    // Same length and pairwise ==. O(n); never copies.
+    /// Same length and pairwise ==. O(n); never copies.
     friend bool operator==(const unorderedLinkedList& a, const unorderedLinkedList& b) {
         return a.equalElements(b);
     }
+    /// \overload
     friend bool operator!=(const unorderedLinkedList& a, const unorderedLinkedList& b) { return !(a == b); }
 
-    // Lexicographic order by the elements' < (or <=>), as the standard containers have it. O(n).
+    /// Lexicographic order by the elements' \< (or \<=\>), as the standard containers have it. O(n).
     LINKEDLISTS_LIST_ORDER(unorderedLinkedList)
 
 private:
@@ -380,26 +414,28 @@ private:
     }
 };
 
-// The element type from an iterator pair: unorderedLinkedList list(v.begin(), v.end()).
+/// The element type from an iterator pair: unorderedLinkedList list(v.begin(), v.end()).
 template <class InputIt, class Allocator = std::allocator<linkedlists::detail::iteratorValue<InputIt>>,
           linkedlists::detail::requireInputIterator<InputIt> = 0,
           linkedlists::detail::requireAllocator<Allocator> = 0>
 unorderedLinkedList(InputIt, InputIt, Allocator = Allocator())
     -> unorderedLinkedList<linkedlists::detail::iteratorValue<InputIt>, Allocator>;
 
-// Removes every element == val, or for which pred is true; returns how many went. O(n). Found
-// by argument-dependent lookup, as std::erase and std::erase_if are for the standard containers.
+/// Removes every element == val, or for which pred is true; returns how many went. O(n). Found
+/// by argument-dependent lookup, as std::erase and std::erase_if are for the standard containers.
 template <class myType, class Allocator, class U>
 typename unorderedLinkedList<myType, Allocator>::size_type erase(unorderedLinkedList<myType, Allocator>& list,
                                                                  const U& val) {
     return list.remove_if([&val](const myType& element) { return element == val; });
 }
+/// \overload
 template <class myType, class Allocator, class Predicate>
 typename unorderedLinkedList<myType, Allocator>::size_type erase_if(
     unorderedLinkedList<myType, Allocator>& list, Predicate pred) {
     return list.remove_if(pred);
 }
 
+/// \cond
 template <class myType, class Allocator>
 const bool unorderedLinkedList<myType, Allocator>::search(const myType& val) {
     return this->searchEqual(val);
@@ -421,10 +457,11 @@ template <class myType, class Allocator>
 void unorderedLinkedList<myType, Allocator>::deleteNode(const myType& val) {
     this->deleteFirstEqual(val);
 }
+/// \endcond
 
 namespace pmr {
 
-// An insertion-order list whose nodes come from a std::pmr::memory_resource.
+/// An insertion-order list whose nodes come from a std::pmr::memory_resource.
 template <class T>
 using unorderedLinkedList = linkedlists::unorderedLinkedList<T, std::pmr::polymorphic_allocator<T>>;
 
