@@ -1,6 +1,6 @@
 // Copies, moves and assignments that keep their promises: copies from constant lists, a sorted
 // list's comparison through assignment and moves, the queries on a constant list, and moves
-// between unequal allocators that fail part-way.
+// between unequal allocators that fail midway.
 #include <gtest/gtest.h>
 
 #include <functional>

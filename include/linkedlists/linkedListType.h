@@ -481,11 +481,11 @@ protected:
     };
     void checkOwnInvariants(const char* operation) const noexcept { checkInvariants(operation); }
 
-    // Copies of `val`, `n` of them, as a detached chain. If an allocation or a copy throws, the
-    // nodes made so far are released and the exception propagates.
-    chain filledChain(size_type n, const myType& val);
-    // The same with value-initialised elements.
-    chain defaultChain(size_type n);
+    // `n` elements each made from `args` (copies of a value, or value-initialised for none), as a
+    // detached chain. If an allocation or a construction throws, the nodes made so far are
+    // released and the exception propagates.
+    template <class... Args>
+    chain filledChain(size_type n, const Args&... args);
 
     // Links a detached chain after `prev` (at the head for null), keeping last and count right.
     void linkChainAfter(nodeType<myType>* prev, chain added) noexcept;
@@ -1299,21 +1299,12 @@ void linkedListType<myType, Allocator>::releaseChainOf(nodeAllocator& alloc,
 }
 
 template <class myType, class Allocator>
+template <class... Args>
 typename linkedListType<myType, Allocator>::chain linkedListType<myType, Allocator>::filledChain(
-    size_type n, const myType& val) {
+    size_type n, const Args&... args) {
     chainBuilder made(nodeAlloc());
     for (size_type i = 0; i < n; ++i) {
-        made.add(newNode(val));
-    }
-    return made.release();
-}
-
-template <class myType, class Allocator>
-typename linkedListType<myType, Allocator>::chain linkedListType<myType, Allocator>::defaultChain(
-    size_type n) {
-    chainBuilder made(nodeAlloc());
-    for (size_type i = 0; i < n; ++i) {
-        made.add(newNode());
+        made.add(newNode(args...));
     }
     return made.release();
 }

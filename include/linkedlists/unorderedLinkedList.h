@@ -327,7 +327,7 @@ public:
     /// Makes the list `n` long: removes elements from the back, or appends value-initialised
     /// elements (or copies of val). O(n); growing is strong.
     void resize(size_type n) {
-        resizeWith(n, [this](size_type more) { return this->defaultChain(more); });
+        resizeWith(n, [this](size_type more) { return this->filledChain(more); });
     }
     /// \overload
     void resize(size_type n, const myType& val) {
