@@ -155,14 +155,8 @@ TYPED_TEST(pmrLists, everyNodeComesFromTheResourceAndNoneFromGlobalNew) {
                       list.copyList(copy);
                   }),
                   0);
-        // The sorted list sorts a range in working storage of its own (a std::vector), which is
-        // not a node; the insertion-order list needs none.
-        const long long forRange = globalAllocationsDuring([&] { list.insert(more.begin(), more.end()); });
-        if (std::is_same_v<TypeParam, linkedlists::pmr::unorderedLinkedList<int>>) {
-            EXPECT_EQ(forRange, 0);
-        } else {
-            EXPECT_LE(forRange, 2);
-        }
+        // The sorted list sorts a range as a chain of its new nodes: no working storage.
+        EXPECT_EQ(globalAllocationsDuring([&] { list.insert(more.begin(), more.end()); }), 0);
         EXPECT_EQ(resource.liveBlocks(), list.size());
         EXPECT_EQ(resource.bytesOfLastAllocation, sizeof(nodeType<int>));
         expectConsistent(list);
@@ -189,6 +183,89 @@ TYPED_TEST(pmrLists, aCopyUsesTheDefaultResourceAndAMoveKeepsTheSources) {
     EXPECT_EQ(other.liveBlocks(), 3u);
     EXPECT_EQ(resource.liveBlocks(), 0u);
     EXPECT_TRUE(moved.empty());  // NOLINT(bugprone-use-after-move): left empty on purpose
+}
+
+// A list behind a polymorphic_allocator over a nodePool calls the pool directly; one over any
+// other resource calls that resource. Lists of each kind, copied, moved, swapped and assigned into
+// each other, must keep each node with the resource of the list that holds it and give every node
+// back to the one that made it (the resources' destructors check that every block came back).
+TYPED_TEST(pmrLists, aListOverAPoolAndOneOverAnotherResourceKeepTheirNodesApartThroughEveryExchange) {
+    countingResource poolsUpstream;
+    countingResource other;
+    countingResource defaultResource;
+    std::pmr::memory_resource* const previousDefault = std::pmr::set_default_resource(&defaultResource);
+    {
+        linkedlists::nodePool pool(&poolsUpstream);
+        TypeParam overPool({4, 2, 6}, &pool);
+        TypeParam overOther({5, 1, 3, 7}, &other);
+        // Where each list's nodes must be: over the pool, none of them reaches a resource itself
+        // (the pool takes chunks); over `other`, each node is one block of other's.
+        const auto expectApart = [&](const char* step) {
+            SCOPED_TRACE(step);
+            EXPECT_EQ(overPool.get_allocator().resource(), &pool);
+            EXPECT_EQ(overOther.get_allocator().resource(), &other);
+            EXPECT_EQ(other.liveBlocks(), overOther.size());
+            EXPECT_EQ(defaultResource.liveBlocks(), 0u);
+            expectConsistent(overPool);
+            expectConsistent(overOther);
+        };
+        expectApart("made");
+
+        overPool = overOther;
+        EXPECT_EQ(elementsOf(overPool), elementsOf(overOther));
+        expectApart("copy-assigned over the pool");
+        overPool.insert(9);
+        overOther = overPool;
+        EXPECT_EQ(elementsOf(overOther), elementsOf(overPool));
+        expectApart("copy-assigned over the other");
+
+        std::vector<int> before = elementsOf(overOther);
+        overPool = std::move(overOther);
+        EXPECT_EQ(elementsOf(overPool), before);
+        expectApart("move-assigned between unequal resources");
+        overOther.insert(8);  // NOLINT(bugprone-use-after-move): left empty and usable
+
+        const std::vector<int> ofPool = elementsOf(overPool);
+        const std::vector<int> ofOther = elementsOf(overOther);
+        swap(overPool, overOther);
+        EXPECT_EQ(elementsOf(overPool), ofOther);
+        EXPECT_EQ(elementsOf(overOther), ofPool);
+        expectApart("swapped between unequal resources");
+
+        TypeParam movedOntoOther(std::move(overPool), &other);
+        TypeParam movedOntoPool(std::move(overOther), &pool);
+        EXPECT_EQ(elementsOf(movedOntoOther), ofOther);
+        EXPECT_EQ(elementsOf(movedOntoPool), ofPool);
+        EXPECT_EQ(other.liveBlocks(), movedOntoOther.size());
+
+        // A copy takes the default resource, and a move with an equal allocator takes the chain.
+        const TypeParam copied(movedOntoPool);
+        EXPECT_EQ(copied.get_allocator().resource(), &defaultResource);
+        EXPECT_EQ(defaultResource.liveBlocks(), copied.size());
+        const nodeType<int>* const chain = movedOntoPool.firstPtr();
+        TypeParam taken(std::move(movedOntoPool), &pool);
+        EXPECT_EQ(taken.firstPtr(), chain);
+        EXPECT_EQ(elementsOf(taken), ofPool);
+    }
+    std::pmr::set_default_resource(previousDefault);
+    EXPECT_EQ(poolsUpstream.liveBlocks(), 0u);
+    EXPECT_GT(poolsUpstream.allocations, 0) << "the pool took its chunks from its upstream";
+    EXPECT_EQ(other.allocations, other.deallocations);
+}
+
+TEST(pmrDirectPool, theOnlyResourceCalledDirectlyIsANodePool) {
+    linkedlists::nodePool pool;
+    countingResource counting;
+    std::pmr::monotonic_buffer_resource monotonic;
+    std::pmr::memory_resource* const asResource = &pool;
+    EXPECT_EQ(linkedlists::detail::poolBehind(asResource),
+              static_cast<linkedlists::detail::poolCore*>(&pool));
+    for (std::pmr::memory_resource* const otherKind :
+         {static_cast<std::pmr::memory_resource*>(&counting),
+          static_cast<std::pmr::memory_resource*>(&monotonic), std::pmr::new_delete_resource(),
+          std::pmr::null_memory_resource()}) {
+        EXPECT_EQ(linkedlists::detail::poolBehind(otherKind), nullptr);
+    }
 }
 
 // An allocator with an identity, and propagation traits chosen by the test. It counts the nodes

@@ -7,13 +7,10 @@
 #ifndef LINKEDLISTS_LINKEDLISTTYPE_H
 #define LINKEDLISTS_LINKEDLISTTYPE_H
 
-#include <algorithm>
 #include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <iostream>
-#include <iterator>
-#include <memory>
 #include <stdexcept>
 #include <type_traits>
 #include <utility>
@@ -21,6 +18,8 @@
 #include <linkedlists/detail/config.h>
 #include <linkedlists/detail/elementChecks.h>
 #include <linkedlists/detail/elementWriter.h>
+#include <linkedlists/detail/pmrNodeAllocator.h>
+#include <linkedlists/detail/standardLibrary.h>
 #include <linkedlists/hardening.h>
 
 // The operations return by value as `const bool`, `const int` and `const void`; that form is part
@@ -60,7 +59,10 @@ protected:
     template <bool isConst>
     class basicIterator;
 
-    using nodeAllocator = typename std::allocator_traits<Allocator>::template rebind_alloc<nodeType<myType>>;
+    // The allocator's rebound form for nodes; behind a polymorphic_allocator, one that calls a
+    // nodePool directly.
+    using nodeAllocator = typename linkedlists::detail::storedNodeAllocator<
+        typename std::allocator_traits<Allocator>::template rebind_alloc<nodeType<myType>>>::type;
     using nodeTraits = std::allocator_traits<nodeAllocator>;
     using elementTraits = std::allocator_traits<Allocator>;
 
@@ -966,7 +968,17 @@ void linkedListType<myType, Allocator>::visitBackwards(const nodeType<myType>* h
     // Up to 256 elements are one stretch on the stack.
     constexpr std::size_t onStack = 256;
     const nodeType<myType>* stackNodes[onStack];
-    std::unique_ptr<const nodeType<myType>*[]> heap;
+    // The heap block, given back however the walk ends (a write may throw). Not a unique_ptr, whose
+    // header would cost every user of the lists <tuple>'s compile time.
+    struct heapBlock {
+        const nodeType<myType>** pointers = nullptr;
+        heapBlock() = default;
+        heapBlock(const heapBlock&) = delete;
+        heapBlock& operator=(const heapBlock&) = delete;
+        heapBlock(heapBlock&&) = delete;
+        heapBlock& operator=(heapBlock&&) = delete;
+        ~heapBlock() { delete[] pointers; }  // NOLINT(cppcoreguidelines-owning-memory)
+    } heap;
     std::size_t stretch = length;
     std::size_t markCount = 1;
     const nodeType<myType>** marks = nullptr;
@@ -977,8 +989,9 @@ void linkedListType<myType, Allocator>::visitBackwards(const nodeType<myType>* h
             ++stretch;
         }
         markCount = (length + stretch - 1) / stretch;
-        heap.reset(new const nodeType<myType>*[markCount + stretch]);
-        marks = heap.get();
+        heap.pointers =
+            new const nodeType<myType>*[markCount + stretch];  // NOLINT(cppcoreguidelines-owning-memory)
+        marks = heap.pointers;
         nodes = marks + markCount;
     }
     // The walk that sets the marks gathers the last stretch as it goes, into the bottom of the

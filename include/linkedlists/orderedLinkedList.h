@@ -3,14 +3,11 @@
 #ifndef LINKEDLISTS_ORDEREDLINKEDLIST_H
 #define LINKEDLISTS_ORDEREDLINKEDLIST_H
 
-#include <algorithm>
-#include <functional>
 #include <initializer_list>
-#include <memory>
-#include <memory_resource>
-#include <vector>
 
 #include <linkedlists/detail/listComparison.h>
+#include <linkedlists/detail/pmrNodeAllocator.h>
+#include <linkedlists/detail/standardLibrary.h>
 #include <linkedlists/linkedListType.h>
 
 #if defined(__GNUC__)
@@ -181,8 +178,11 @@ public:
     /// a comparison throws, the list stays sorted and valid, holding some of the new elements.
     template <class InputIt, linkedlists::detail::requireInputIterator<InputIt> = 0>
     void insert(InputIt begin, InputIt end) {
-        std::vector<myType, Allocator> added(begin, end, this->get_allocator());
-        insertSorted(added);
+        LINKEDLISTS_INVARIANTS(orderedLinkedList, "insert");
+        // Every node is made before the chain is touched, so a failed allocation or copy changes
+        // nothing; the nodes a throwing comparison leaves unplaced are released.
+        const chain added = this->copyChain(begin, end, this->max_size() - this->size());
+        placeChain(added, [this](node* head) noexcept { this->releaseChain(head); });
     }
 
     /// Adds copies of `init`'s elements, as the range insertion.
@@ -375,8 +375,21 @@ private:
     // Where a new element val goes: the node it follows, null at the head.
     nodeType<myType>* placeOf(const myType& val) const;
 
-    // Sorts `added` (held with the list's allocator) and merges it into the chain.
-    void insertSorted(std::vector<myType, Allocator>& added);
+    // Places the nodes of the detached chain `taken` as inserting their elements one at a time,
+    // in their order, would: the steps of the range insertion and of merge. If a comparison
+    // throws, unlinked(head) is called for each chain of nodes not yet linked.
+    template <class Unlinked>
+    void placeChain(chain taken, Unlinked unlinked);
+
+    // Whether every element of `list` is ordered with itself (see orderedWithItself).
+    [[nodiscard]] static bool allOrderedWithThemselves(const linkedListType<myType, Allocator>& list) {
+        for (const myType& element : list) {
+            if (!orderedWithItself(element)) {
+                return false;
+            }
+        }
+        return true;
+    }
 
     // Whether `otherList`'s elements stand as inserting them one at a time would leave them.
     [[nodiscard]] bool inThisOrder(const linkedListType<myType, Allocator>& otherList) const;
@@ -393,7 +406,7 @@ private:
                 orderLost_ = false;
             }
             try {
-                orderLost_ = orderLost_ || !std::all_of(this->begin(), this->end(), orderedWithItself);
+                orderLost_ = orderLost_ || !allOrderedWithThemselves(*this);
             } catch (...) {
                 orderLost_ = true;  // an element that throws leaves the order unchecked
             }
@@ -455,49 +468,6 @@ void orderedLinkedList<myType, Compare, Allocator>::insertLast(const myType& val
 template <class myType, class Compare, class Allocator>
 void orderedLinkedList<myType, Compare, Allocator>::deleteNode(const myType& val) {
     this->deleteFirstEqual(val);
-}
-
-template <class myType, class Compare, class Allocator>
-void orderedLinkedList<myType, Compare, Allocator>::insertSorted(std::vector<myType, Allocator>& added) {
-    LINKEDLISTS_INVARIANTS(orderedLinkedList, "insert");
-    this->checkRoom(added.size());
-    const auto less = [this](const myType& a, const myType& b) { return walksPast(a, b); };
-
-    // Under the default order a value with !(x >= x), such as NaN, is ordered with nothing, and a
-    // sort would scatter the others around it. Those go in after the rest, one at a time, by
-    // insert's own rule.
-    auto ordered = added.end();
-    if constexpr (defaultOrder) {
-        ordered = std::stable_partition(added.begin(), added.end(), orderedWithItself);
-    }
-
-    // One at a time, each new element goes before the equal ones already there, so equal new
-    // elements end up newest first: sort stably, then turn each run of equal elements around.
-    if (!std::is_sorted(added.begin(), ordered, less)) {
-        std::stable_sort(added.begin(), ordered, less);
-    }
-    for (auto run = added.begin(); run != ordered;) {
-        auto runEnd = std::next(run);
-        while (runEnd != ordered && !less(*run, *runEnd)) {
-            ++runEnd;
-        }
-        std::reverse(run, runEnd);
-        run = runEnd;
-    }
-
-    // Every node is made before the chain is touched, so a failed allocation or copy changes nothing.
-    const auto room = this->max_size();
-    const chain sorted =
-        this->copyChain(std::make_move_iterator(added.begin()), std::make_move_iterator(ordered), room);
-    chain unordered{nullptr, nullptr, 0};
-    try {
-        unordered =
-            this->copyChain(std::make_move_iterator(ordered), std::make_move_iterator(added.end()), room);
-    } catch (...) {
-        this->releaseChain(sorted.head);
-        throw;
-    }
-    mergeIn(sorted, unordered, [this](node* head) noexcept { this->releaseChain(head); });
 }
 
 template <class myType, class Compare, class Allocator>
@@ -573,13 +543,17 @@ void orderedLinkedList<myType, Compare, Allocator>::merge(orderedLinkedList& oth
     }
     this->checkRoom(other.size());
     // The nodes not yet placed go back to `other` if a comparison throws.
-    const auto giveBack = [&other](node* head) noexcept { other.adoptChain(head); };
-    chain taken = other.takeChain();
+    placeChain(other.takeChain(), [&other](node* head) noexcept { other.adoptChain(head); });
+}
+
+template <class myType, class Compare, class Allocator>
+template <class Unlinked>
+void orderedLinkedList<myType, Compare, Allocator>::placeChain(chain taken, Unlinked unlinked) {
     chain sorted{nullptr, nullptr, 0};
     chain unordered{nullptr, nullptr, 0};
     try {
-        // As the range insertion does: elements not ordered with themselves apart, the rest in
-        // this list's order with equal ones turned around, then one walk.
+        // Elements not ordered with themselves apart, the rest sorted stably in this list's order
+        // with each run of equal ones turned around, then one walk.
         while (taken.head != nullptr) {
             node* const at = taken.head;
             chain& to = orderedWithItself(at->info) ? sorted : unordered;
@@ -593,12 +567,12 @@ void orderedLinkedList<myType, Compare, Allocator>::merge(orderedLinkedList& oth
         }
         reverseEqualRuns(sorted);
     } catch (...) {
-        giveBack(sorted.head);
-        giveBack(unordered.head);
-        giveBack(taken.head);
+        unlinked(sorted.head);
+        unlinked(unordered.head);
+        unlinked(taken.head);
         throw;
     }
-    mergeIn(sorted, unordered, giveBack);
+    mergeIn(sorted, unordered, unlinked);
 }
 
 template <class myType, class Compare, class Allocator>
@@ -622,13 +596,14 @@ bool orderedLinkedList<myType, Compare, Allocator>::inThisOrder(
     const linkedListType<myType, Allocator>& otherList) const {
     // Under the default order an element that is not >= itself (a NaN) is placed by its own rule,
     // right after the head, so no sequence holding one counts as in order.
-    const auto outOfOrder =
-        std::adjacent_find(otherList.begin(), otherList.end(),
-                           [this](const myType& a, const myType& b) { return walksPast(b, a); });
-    if (outOfOrder != otherList.end()) {
-        return false;
+    const myType* before = nullptr;
+    for (const myType& element : otherList) {
+        if (before != nullptr && walksPast(element, *before)) {
+            return false;
+        }
+        before = &element;
     }
-    return std::all_of(otherList.begin(), otherList.end(), orderedWithItself);
+    return allOrderedWithThemselves(otherList);
 }
 /// \endcond
 

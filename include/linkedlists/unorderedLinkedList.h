@@ -2,12 +2,11 @@
 #ifndef LINKEDLISTS_UNORDEREDLINKEDLIST_H
 #define LINKEDLISTS_UNORDEREDLINKEDLIST_H
 
-#include <functional>
 #include <initializer_list>
-#include <memory>
-#include <memory_resource>
 
 #include <linkedlists/detail/listComparison.h>
+#include <linkedlists/detail/pmrNodeAllocator.h>
+#include <linkedlists/detail/standardLibrary.h>
 #include <linkedlists/linkedListType.h>
 
 #if defined(__GNUC__)

@@ -5,11 +5,11 @@
 #define LINKEDLISTS_DETAIL_ELEMENTCHECKS_H
 
 #include <cstddef>
-#include <iterator>
-#include <memory>
 #include <ostream>
 #include <type_traits>
 #include <utility>
+
+#include <linkedlists/detail/standardLibrary.h>
 
 namespace linkedlists::detail {
 

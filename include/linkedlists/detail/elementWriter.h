@@ -8,7 +8,6 @@
 #include <cstddef>
 #include <cstring>
 #include <ios>
-#include <locale>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -17,6 +16,7 @@
 #include <typeinfo>
 
 #include <linkedlists/detail/decimalDigits.h>
+#include <linkedlists/detail/standardLibrary.h>
 
 #if defined(__GLIBCXX__)
 #include <cxxabi.h>  // abi::__forced_unwind, which the stream's own insertions let through
@@ -74,13 +74,19 @@ bool streamFormatsAsToChars(const std::ostream& os) {
                 return false;
             }
         }
-        // The classic digits, point and no grouping, put by the standard's own facets.
+        // The classic digits, point and no grouping, put by the standard's own facets. Without
+        // run-time type information a facet of the user's cannot be told apart, so every element
+        // goes through the stream.
+#if defined(__cpp_rtti) || defined(__GXX_RTTI) || defined(_CPPRTTI)
         const std::locale loc = os.getloc();
         const auto& put = std::use_facet<std::num_put<char>>(loc);
         const auto& characters = std::use_facet<std::ctype<char>>(loc);
         const auto& punctuation = std::use_facet<std::numpunct<char>>(loc);
         return typeid(put) == typeid(std::num_put<char>) && typeid(characters) == typeid(std::ctype<char>) &&
                punctuation.decimal_point() == '.' && punctuation.grouping().empty();
+#else
+        return false;
+#endif
     }
 }
 

@@ -3,8 +3,6 @@
 #ifndef LINKEDLISTS_DETAIL_LISTCOMPARISON_H
 #define LINKEDLISTS_DETAIL_LISTCOMPARISON_H
 
-#include <algorithm>
-
 #if defined(__cpp_impl_three_way_comparison) && __cpp_impl_three_way_comparison >= 201907L && \
     __has_include(<compare>)
 #include <compare>
@@ -35,15 +33,37 @@ struct synthThreeWay {
     }
 };
 
+// The walks are written out rather than taken from <algorithm>, which would cost every user of
+// the lists its compile time for two loops.
 template <class List>
 auto compareLists(const List& a, const List& b) {
-    return std::lexicographical_compare_three_way(a.begin(), a.end(), b.begin(), b.end(), synthThreeWay{});
+    using order = decltype(synthThreeWay{}(*a.begin(), *b.begin()));
+    auto at = a.begin();
+    auto other = b.begin();
+    for (; at != a.end() && other != b.end(); ++at, ++other) {
+        if (const order byElement = synthThreeWay{}(*at, *other); byElement != 0) {
+            return byElement;
+        }
+    }
+    return at != a.end()
+               ? order(std::strong_ordering::greater)
+               : (other != b.end() ? order(std::strong_ordering::less) : order(std::strong_ordering::equal));
 }
 #endif
 
 template <class List>
 bool lexicographicallyLess(const List& a, const List& b) {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end());
+    auto at = a.begin();
+    auto other = b.begin();
+    for (; at != a.end() && other != b.end(); ++at, ++other) {
+        if (*at < *other) {
+            return true;
+        }
+        if (*other < *at) {
+            return false;
+        }
+    }
+    return at == a.end() && other != b.end();
 }
 
 }  // namespace linkedlists::detail

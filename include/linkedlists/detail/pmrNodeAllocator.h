@@ -1,0 +1,94 @@
+// detail/pmrNodeAllocator.h: the allocator a list keeps for its nodes when it is given a
+// std::pmr::polymorphic_allocator. It is that allocator, plus the nodePool behind it when there
+// is one, found once where the allocator is made, so that each node is made and given back in a
+// few inlined steps instead of a virtual call.
+#ifndef LINKEDLISTS_DETAIL_PMRNODEALLOCATOR_H
+#define LINKEDLISTS_DETAIL_PMRNODEALLOCATOR_H
+
+#include <cstddef>
+#include <new>
+
+#include <linkedlists/detail/poolCore.h>
+
+// The pmr aliases only name std::pmr::polymorphic_allocator; using one needs the resources of
+// <memory_resource>, which a program that makes a resource includes anyway. libstdc++ declares the
+// class in <string> (for std::pmr::string), as its <forward_list> does for std::pmr::forward_list,
+// so there the lists leave the cost of <memory_resource> to those who use it.
+#if defined(__GLIBCXX__) && defined(_GLIBCXX_RELEASE) && _GLIBCXX_RELEASE >= 9 && _GLIBCXX_USE_CXX11_ABI
+#include <string>
+#else
+#include <memory_resource>
+#endif
+
+namespace linkedlists::detail {
+
+// Whether a resource is a nodePool is a cross-cast to the pool's core, which needs run-time type
+// information; without it every resource is called through memory_resource.
+#if defined(__cpp_rtti) || defined(__GXX_RTTI) || defined(_CPPRTTI)
+template <class Resource>
+poolCore* poolBehind(Resource* resource) noexcept {
+    return dynamic_cast<poolCore*>(resource);
+}
+#else
+template <class Resource>
+poolCore* poolBehind(Resource* /*resource*/) noexcept {
+    return nullptr;
+}
+#endif
+
+// A polymorphic_allocator for nodes that calls a nodePool directly. It never propagates and is
+// never assigned (as polymorphic_allocator), so the pool it found when made stays right for the
+// resource it holds: a list's allocator changes only when the list is made.
+template <class Node>
+class pmrNodeAllocator : public std::pmr::polymorphic_allocator<Node> {
+    using base = std::pmr::polymorphic_allocator<Node>;
+
+public:
+    pmrNodeAllocator() noexcept : pool_(poolBehind(this->resource())) {}
+    template <class U>
+    // NOLINTNEXTLINE(google-explicit-constructor): the list converts the allocator it is given
+    pmrNodeAllocator(const std::pmr::polymorphic_allocator<U>& other) noexcept
+        : base(other.resource()), pool_(poolBehind(this->resource())) {}
+    pmrNodeAllocator(const pmrNodeAllocator& other) noexcept = default;
+    pmrNodeAllocator& operator=(const pmrNodeAllocator&) = delete;
+    ~pmrNodeAllocator() = default;
+
+    [[nodiscard]] Node* allocate(std::size_t count) {
+        if (pool_ == nullptr) {
+            return base::allocate(count);
+        }
+        if (count > std::size_t(-1) / sizeof(Node)) {
+            throw std::bad_array_new_length();
+        }
+        return static_cast<Node*>(pool_->allocateBlock(count * sizeof(Node), alignof(Node)));
+    }
+    void deallocate(Node* block, std::size_t count) noexcept {
+        if (pool_ == nullptr) {
+            base::deallocate(block, count);
+        } else {
+            pool_->deallocateBlock(block, count * sizeof(Node), alignof(Node));
+        }
+    }
+
+    // A copy of a list gets the default resource, as with polymorphic_allocator.
+    [[nodiscard]] pmrNodeAllocator select_on_container_copy_construction() const noexcept {
+        return pmrNodeAllocator();
+    }
+
+private:
+    poolCore* pool_;
+};
+
+// The allocator a list keeps for nodes of which `NodeAllocator` is the rebound allocator.
+template <class NodeAllocator>
+struct storedNodeAllocator {
+    using type = NodeAllocator;
+};
+template <class Node>
+struct storedNodeAllocator<std::pmr::polymorphic_allocator<Node>> {
+    using type = pmrNodeAllocator<Node>;
+};
+
+}  // namespace linkedlists::detail
+
+#endif  // LINKEDLISTS_DETAIL_PMRNODEALLOCATOR_H

@@ -1,0 +1,48 @@
+// The lists built without run-time type information (-fno-rtti): the printers take the stream
+// path for every element, and a list behind a polymorphic_allocator calls every resource,
+// a nodePool included, through memory_resource. No GoogleTest here, whose library is built with
+// type information: each check prints what it saw and the program fails on the first miss.
+#include <cstdio>
+#include <memory_resource>
+#include <sstream>
+#include <string>
+
+#include <linkedlists/nodePool.h>
+#include <linkedlists/orderedLinkedList.h>
+#include <linkedlists/unorderedLinkedList.h>
+
+namespace {
+
+bool expectText(const std::string& what, const std::string& seen, const std::string& expected) {
+    if (seen == expected) {
+        return true;
+    }
+    std::printf("%s: \"%s\", expected \"%s\"\n", what.c_str(), seen.c_str(), expected.c_str());
+    return false;
+}
+
+template <class List>
+std::string printed(const List& list) {
+    std::ostringstream out;
+    list.print(out);
+    return out.str();
+}
+
+}  // namespace
+
+int main() {
+    linkedlists::nodePool pool;
+    std::pmr::monotonic_buffer_resource monotonic;
+    linkedlists::pmr::unorderedLinkedList<int> overPool({3, 1, 2}, &pool);
+    linkedlists::pmr::orderedLinkedList<int> overMonotonic({3, 1, 2}, &monotonic);
+    overPool.push_back(-40);
+    overMonotonic.insert(0);
+    linkedlists::pmr::unorderedLinkedList<int> copied(overPool, &monotonic);
+    copied.push_front(7);
+    const bool passed =
+        expectText("over the pool", printed(overPool), "3 1 2 -40 ") &&
+        expectText("over a monotonic buffer", printed(overMonotonic), "0 1 2 3 ") &&
+        expectText("copied from the pool", printed(copied), "7 3 1 2 -40 ") &&
+        expectText("doubles", printed(unorderedLinkedList<double>{0.25, 1e21}), "0.25 1e+21 ");
+    return passed ? 0 : 1;
+}
