@@ -21,6 +21,11 @@
 #include <linkedlists/orderedLinkedList.h>
 #include <linkedlists/unorderedLinkedList.h>
 
+#if defined(LINKEDLISTS_BENCH_BOOST)
+#include <boost/container/slist.hpp>
+#include <boost/pool/pool_alloc.hpp>
+#endif
+
 namespace {
 
 constexpr int smallest = 1'000;
@@ -92,6 +97,16 @@ std::vector<int> randomValues(int n) {
 // order set by whatever ran before. Each benchmark therefore starts by merging those blocks
 // back, so that the lists it builds lie in address order, as in a fresh process.
 void freshHeap() { malloc_trim(0); }
+
+// The heap gives nothing back to the system by itself during a run (only freshHeap does, with the
+// timer stopped), and serves every size from its own arena: otherwise whichever benchmark happens
+// to free the block that crosses the trim threshold pays for the system call and the page faults
+// that follow, and the same work measures twice as long from one run to the next.
+const bool heapSettled = [] {
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    mallopt(M_MMAP_THRESHOLD, 1 << 30);
+    return true;
+}();
 
 void finish(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
@@ -307,6 +322,18 @@ struct withDefaultAllocator {
 };
 using oursWithDefaultAllocator = withDefaultAllocator<unorderedLinkedList<int>>;
 using standardWithDefaultAllocator = withDefaultAllocator<std::forward_list<int>>;
+using oursTextWithDefaultAllocator = withDefaultAllocator<unorderedLinkedList<std::string>>;
+using standardTextWithDefaultAllocator = withDefaultAllocator<std::forward_list<std::string>>;
+#if defined(LINKEDLISTS_BENCH_BOOST)
+// Boost.Pool's allocator over its singleton pool, without the pool's lock (single-threaded, as
+// nodePool), in Boost.Container's singly linked list. The singleton stays warm across a run.
+template <class T>
+using boostFastPool =
+    boost::fast_pool_allocator<T, boost::default_user_allocator_new_delete, boost::details::pool::null_mutex>;
+using boostSlistOverFastPool = withDefaultAllocator<boost::container::slist<int, boostFastPool<int>>>;
+using boostTextSlistOverFastPool =
+    withDefaultAllocator<boost::container::slist<std::string, boostFastPool<std::string>>>;
+#endif
 
 // A list over a memory resource (or over a nodePool, through poolAllocator): a pointer to it
 // converts to the list's allocator.
@@ -339,36 +366,66 @@ using standardOverNodePool = overResource<standardPmr, linkedlists::nodePool, fa
 using standardOverStandardPool = overResource<standardPmr, std::pmr::unsynchronized_pool_resource, false>;
 // A monotonic buffer never reuses memory, so it is fresh by nature: kept, it would only grow.
 using standardOverMonotonicBuffer = overResource<standardPmr, std::pmr::monotonic_buffer_resource, true>;
+using oursTextOverNodePool =
+    overResource<unorderedLinkedList<std::string, linkedlists::poolAllocator<std::string>>,
+                 linkedlists::nodePool, false>;
+using oursTextOverNodePoolAsResource =
+    overResource<linkedlists::pmr::unorderedLinkedList<std::string>, linkedlists::nodePool, false>;
+using standardTextOverStandardPool =
+    overResource<std::pmr::forward_list<std::string>, std::pmr::unsynchronized_pool_resource, false>;
+using standardTextOverMonotonicBuffer =
+    overResource<std::pmr::forward_list<std::string>, std::pmr::monotonic_buffer_resource, true>;
 
-template <class T, class A>
-void appendCounting(unorderedLinkedList<T, A>& list, int n) {
-    for (int i = 0; i < n; ++i) {
-        list.insertLast(i);
-    }
-}
-template <class T, class A>
-void appendCounting(std::forward_list<T, A>& list, int n) {
-    auto tail = list.before_begin();
-    for (int i = 0; i < n; ++i) {
-        tail = list.insert_after(tail, i);
-    }
-}
-template <class T, class A>
-void drainCounting(unorderedLinkedList<T, A>& list, int n) {
-    for (int i = 0; i < n; ++i) {
-        list.deleteNode(i);
-    }
-}
-template <class T, class A>
-void drainCounting(std::forward_list<T, A>& list, int n) {
-    for (int i = 0; i < n; ++i) {
-        // The first equal element, as deleteNode looks for it.
-        auto before = list.before_begin();
-        for (auto next = std::next(before); next != list.end() && *next != i; ++next) {
-            before = next;
+// The elements the pool benchmarks put in: 0, 1, 2, ... as int, and as short texts that fit in a
+// std::string itself (so that a string's own memory does not hide the node's), made once.
+template <class T>
+const std::vector<T>& elements(int n) {
+    static std::vector<T> made;
+    while (static_cast<int>(made.size()) < n) {
+        const int i = static_cast<int>(made.size());
+        if constexpr (std::is_same_v<T, std::string>) {
+            made.push_back("item " + std::to_string(i));
+        } else {
+            made.push_back(static_cast<T>(i));
         }
-        if (std::next(before) != list.end()) {
-            list.erase_after(before);
+    }
+    return made;
+}
+
+template <class List>
+constexpr bool isOurs =
+    std::is_base_of_v<linkedListType<typename List::value_type, typename List::allocator_type>, List>;
+
+template <class List>
+void appendCounting(List& list, int n) {
+    const auto& values = elements<typename List::value_type>(n);
+    if constexpr (isOurs<List>) {
+        for (int i = 0; i < n; ++i) {
+            list.insertLast(values[static_cast<std::size_t>(i)]);
+        }
+    } else {
+        auto tail = list.before_begin();
+        for (int i = 0; i < n; ++i) {
+            tail = list.insert_after(tail, values[static_cast<std::size_t>(i)]);
+        }
+    }
+}
+template <class List>
+void drainCounting(List& list, int n) {
+    const auto& values = elements<typename List::value_type>(n);
+    for (int i = 0; i < n; ++i) {
+        const auto& val = values[static_cast<std::size_t>(i)];
+        if constexpr (isOurs<List>) {
+            list.deleteNode(val);
+        } else {
+            // The first equal element, as deleteNode looks for it.
+            auto before = list.before_begin();
+            for (auto next = std::next(before); next != list.end() && *next != val; ++next) {
+                before = next;
+            }
+            if (std::next(before) != list.end()) {
+                list.erase_after(before);
+            }
         }
     }
 }
@@ -645,6 +702,10 @@ void bulkSizes(benchmark::internal::Benchmark* b) {
 void rangeInsertSizes(benchmark::internal::Benchmark* b) {
     b->RangeMultiplier(10)->Range(smallest, largest)->Complexity(benchmark::oN);
 }
+// The text groups at the sizes the pool goals are set at.
+void poolSizes(benchmark::internal::Benchmark* b) {
+    b->Arg(100'000)->Arg(largest)->Complexity(benchmark::oN);
+}
 void sortedSizes(benchmark::internal::Benchmark* b) {
     for (int n : {smallest, 2'000, 5'000, largestSorted}) {
         b->Arg(n);
@@ -685,6 +746,27 @@ void overPools(const char* operation) {
     add("forward_list_pmr_nodepool", Operation<standardOverNodePool>::run);
     add("forward_list_pmr_pool", Operation<standardOverStandardPool>::run);
     add("forward_list_pmr_monotonic", Operation<standardOverMonotonicBuffer>::run);
+#if defined(LINKEDLISTS_BENCH_BOOST)
+    add("boost_slist_fast_pool", Operation<boostSlistOverFastPool>::run);
+#endif
+}
+// The same with std::string elements (short texts), against the peers a pooled list of them
+// would be picked over.
+template <template <class> class Operation>
+void overPoolsText(const char* operation) {
+    const std::string name = operation;
+    const auto add = [&](const char* implementation, void (*function)(benchmark::State&)) {
+        benchmark::RegisterBenchmark((name + "/" + implementation).c_str(), function)->Apply(poolSizes);
+    };
+    add("linkedlists", Operation<oursTextWithDefaultAllocator>::run);
+    add("forward_list", Operation<standardTextWithDefaultAllocator>::run);
+    add("linkedlists_pool_warm", Operation<oursTextOverNodePool>::run);
+    add("linkedlists_pmr_pool_warm", Operation<oursTextOverNodePoolAsResource>::run);
+    add("forward_list_pmr_pool", Operation<standardTextOverStandardPool>::run);
+    add("forward_list_pmr_monotonic", Operation<standardTextOverMonotonicBuffer>::run);
+#if defined(LINKEDLISTS_BENCH_BOOST)
+    add("boost_slist_fast_pool", Operation<boostTextSlistOverFastPool>::run);
+#endif
 }
 template <class Impl>
 struct appendOperation {
@@ -708,6 +790,10 @@ const bool poolBenchmarks = [] {
     overPools<copyOperation>("copy_alone");
     overPools<destroyOperation>("destroy");
     overPools<drainOperation>("drain_front");
+    overPoolsText<appendOperation>("append_alone_text");
+    overPoolsText<copyOperation>("copy_alone_text");
+    overPoolsText<destroyOperation>("destroy_text");
+    overPoolsText<drainOperation>("drain_front_text");
     return true;
 }();
 BENCHMARK(searchWith<oursOverNodePool>)->Name("search_absent/linkedlists_pool")->Apply(sizes);

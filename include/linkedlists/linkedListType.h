@@ -1071,17 +1071,17 @@ void linkedListType<myType, Allocator>::constructNode(nodeAllocator& alloc, node
                                                       Args&&... args) {
     static_assert(std::is_constructible_v<myType, Args&&...>,
                   "linkedListType<T>: the element cannot be constructed from these arguments");
+    // The element is built where it will stay, and the link set beside it. Not one aggregate
+    // initialisation of the node: for an element with a constructor, GCC clears the whole node
+    // before it, which makes appending a short string a third slower.
     if constexpr (linkedlists::detail::constructsElements<Allocator>::value) {
-        // The allocator builds the element where it will stay (a pmr or scoped allocator hands
-        // its memory on to it); the link is set beside it.
+        // The allocator builds the element (a pmr or scoped allocator hands its memory on to it).
         Allocator elementAlloc(alloc);
         elementTraits::construct(elementAlloc, std::addressof(storage->info), std::forward<Args>(args)...);
-        storage->link = nullptr;
     } else {
-        // The node as one aggregate, its element initialised straight from the arguments: one
-        // construction, no default construction and no assignment.
-        ::new (static_cast<void*>(storage)) nodeType<myType>{myType(std::forward<Args>(args)...), nullptr};
+        ::new (static_cast<void*>(std::addressof(storage->info))) myType(std::forward<Args>(args)...);
     }
+    storage->link = nullptr;
 }
 
 template <class myType, class Allocator>
@@ -1090,7 +1090,7 @@ void linkedListType<myType, Allocator>::destroyNode(nodeAllocator& alloc, nodeTy
         Allocator elementAlloc(alloc);
         elementTraits::destroy(elementAlloc, std::addressof(node->info));
     } else {
-        node->~nodeType<myType>();
+        node->info.~myType();
     }
     nodeTraits::deallocate(alloc, node, 1);
 }
