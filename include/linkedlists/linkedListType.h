@@ -1420,25 +1420,43 @@ void linkedListType<myType, Allocator>::mergeChains(chain& into, chain later, Le
         return;
     }
     // `prev` is the last node merged; each step links one node after it. Keeping the node rather
-    // than the link that leads on spares the reload of the pointer just stored.
+    // than the link that leads on spares the reload of the pointer just stored. Each side has a
+    // branch of its own, so that `a` and `b` stay in registers: a step that chose between them
+    // by reference would keep both in memory, a store and a reload on every node.
     nodeType<myType>* a = into.head;
     nodeType<myType>* b = later.head;
     nodeType<myType>* head = nullptr;
     nodeType<myType>* prev = nullptr;
-    const auto take = [&prev, &head](nodeType<myType>*& from) noexcept {
-        (prev == nullptr ? head : prev->link) = from;
-        prev = from;
-        from = from->link;
+    const auto laterFirst = [&less](const nodeType<myType>* x, const nodeType<myType>* y) {
+        const bool before = less(static_cast<const myType&>(x->info), static_cast<const myType&>(y->info));
+        LINKEDLISTS_CHECK(
+            EXTENSIVE,
+            !before || !less(static_cast<const myType&>(y->info), static_cast<const myType&>(x->info)),
+            "merge or sort", "the comparison says both a < b and b < a");
+        return before;
     };
     try {
+        if (a != nullptr) {
+            // The first node merged is the head; every later one follows prev.
+            if (laterFirst(b, a)) {
+                head = b;
+                b = b->link;
+            } else {
+                head = a;
+                a = a->link;
+            }
+            prev = head;
+        }
         while (a != nullptr && b != nullptr) {
-            const bool takeLater =
-                less(static_cast<const myType&>(b->info), static_cast<const myType&>(a->info));
-            LINKEDLISTS_CHECK(
-                EXTENSIVE,
-                !takeLater || !less(static_cast<const myType&>(a->info), static_cast<const myType&>(b->info)),
-                "merge or sort", "the comparison says both a < b and b < a");
-            take(takeLater ? b : a);
+            if (laterFirst(b, a)) {
+                prev->link = b;
+                prev = b;
+                b = b->link;
+            } else {
+                prev->link = a;
+                prev = a;
+                a = a->link;
+            }
         }
     } catch (...) {
         // What is left of both follows what is merged, so that no node is lost; both are left
