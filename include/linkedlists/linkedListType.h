@@ -900,11 +900,14 @@ void linkedListType<myType, Allocator>::print(std::ostream& os) const {
     static_assert(linkedlists::detail::isPrintable<myType>::value,
                   "linkedListType<T>: printing a list needs std::ostream << on its element type");
     linkedlists::detail::elementWriter<myType> writer(os);
-    for (const nodeType<myType>* node = first; node != nullptr; node = node->link) {
-        if (!writer.write(node->info)) {
-            break;
+    writer.writeEach([node = static_cast<const nodeType<myType>*>(first)]() mutable -> const myType* {
+        if (node == nullptr) {
+            return nullptr;
         }
-    }
+        const nodeType<myType>* const at = node;
+        node = at->link;
+        return &at->info;
+    });
     writer.finish();
 }
 

@@ -122,41 +122,43 @@ public:
     // Writes one element and its blank. False once nothing more can change the stream, so that
     // the caller may stop: after a failure the per-element loop would still try the next
     // insertion, whose sentry adds failbit, and that one attempt is made before it says false.
-    // The buffer is filled at a raw cursor; texts are copied without a terminator, since the
-    // stream buffer is told their length.
-    // NOLINTBEGIN(cppcoreguidelines-pro-bounds-pointer-arithmetic,bugprone-not-null-terminated-result)
     bool write(const T& val) {
         if constexpr (formatsDirectly<T>) {
-            // The common case, kept small enough to inline into the caller's walk: one test of
-            // the room left, the element formatted at a cursor held in a register (the buffer's
-            // characters may alias any member, so a member would be reloaded after each store),
-            // and the cursor stored once. While the buffer is not open, both limits are its
-            // start and every element takes the way below.
-            char* cursor = cursor_;
-            if constexpr (std::is_same_v<T, std::string>) {
-                if (static_cast<std::ptrdiff_t>(val.size()) < textEnd_ - cursor) {
-                    std::memcpy(cursor, val.data(), val.size());
-                    cursor += val.size();
-                    *cursor = ' ';
-                    cursor_ = cursor + 1;
-                    return true;
-                }
-            } else if (cursor < numberEnd_) {
-                if constexpr (std::is_integral_v<T>) {
-                    cursor = writeDecimal(cursor, val);
-                } else {
-                    cursor = formatFloating(cursor, val);
-                }
-                if (cursor != nullptr) {
-                    *cursor = ' ';
-                    cursor_ = cursor + 1;
-                    return true;
-                }
+            if (char* const after = writeInBuffer(cursor_, limit(), val); after != nullptr) {
+                cursor_ = after;
+                return true;
             }
         }
         return writeSlowly(val);
     }
-    // NOLINTEND(cppcoreguidelines-pro-bounds-pointer-arithmetic,bugprone-not-null-terminated-result)
+
+    // Writes each element next() points at, and its blank, until it gives null or write() would
+    // say false. The same as write() on each, with the cursor and the buffer's limit held in
+    // registers from one element to the next: the buffer's characters may alias any member, so
+    // members would be reloaded after every store. `next` should read on before the element is
+    // written (a walk's next node, say), so that the walk's loads overlap the formatting.
+    template <class Next>
+    void writeEach(Next next) {
+        const T* val = next();
+        if constexpr (formatsDirectly<T>) {
+            while (val != nullptr) {
+                char* cursor = cursor_;
+                const char* const end = limit();
+                for (char* after = nullptr;
+                     val != nullptr && (after = writeInBuffer(cursor, end, *val)) != nullptr; val = next()) {
+                    cursor = after;
+                }
+                cursor_ = cursor;
+                if (val == nullptr || !writeSlowly(*val)) {
+                    return;
+                }
+                val = next();
+            }
+        } else {
+            for (; val != nullptr && write(*val); val = next()) {
+            }
+        }
+    }
 
     // Hands what is buffered to the stream buffer. Call once, after the last element.
     void finish() {
@@ -188,6 +190,46 @@ private:
     // The direct way: not for this type or this stream state; possible, with the sentry still to
     // make at the first element; or taken, the buffer open.
     enum class mode : unsigned char { throughStream, candidate, open };
+
+    // The common case: the element and its blank at `cursor`, when they fit before `end` (a
+    // number) or within it (a text); the cursor after them, or null for the way below. While the
+    // buffer is not open, or once the stream has failed, both limits are its start and every
+    // element takes that way. Texts are copied without a terminator, since the stream buffer is
+    // told their length.
+    // NOLINTBEGIN(cppcoreguidelines-pro-bounds-pointer-arithmetic,bugprone-not-null-terminated-result)
+    char* writeInBuffer(char* cursor, const char* end, const T& val) {
+        if constexpr (std::is_same_v<T, std::string>) {
+            if (static_cast<std::ptrdiff_t>(val.size()) < end - cursor) {
+                std::memcpy(cursor, val.data(), val.size());
+                cursor += val.size();
+                *cursor = ' ';
+                return cursor + 1;
+            }
+        } else if constexpr (formatsDirectly<T>) {
+            if (cursor < end) {
+                if constexpr (std::is_integral_v<T>) {
+                    cursor = writeDecimal(cursor, val);
+                } else {
+                    cursor = formatFloating(cursor, val);
+                }
+                if (cursor != nullptr) {
+                    *cursor = ' ';
+                    return cursor + 1;
+                }
+            }
+        }
+        return nullptr;
+    }
+    // NOLINTEND(cppcoreguidelines-pro-bounds-pointer-arithmetic,bugprone-not-null-terminated-result)
+    // The limit writeInBuffer takes: for a text, the buffer's end; for a number, the last place
+    // it may start.
+    [[nodiscard]] const char* limit() const noexcept {
+        if constexpr (std::is_same_v<T, std::string>) {
+            return textEnd_;
+        } else {
+            return numberEnd_;
+        }
+    }
 
     // to_chars into the rest of the buffer; null when it does not fit.
     char* formatFloating(char* cursor, const T& val) {
