@@ -228,6 +228,8 @@ public:
     const_iterator erase_after(const_iterator pos, const_iterator stop) noexcept {
         LINKEDLISTS_INVARIANTS(orderedLinkedList, "erase_after");
         this->checkPosition(pos, "erase_after");
+        LINKEDLISTS_SAFE_ITERATORS(
+            LINKEDLISTS_CHECK(DEBUG, !base::positionGone(stop), "erase_after", "the range's end is gone"));
         return this->constPositionOf(this->eraseBetween(base::nodeOf(pos), base::nodeOf(stop)));
     }
 
@@ -574,6 +576,7 @@ void orderedLinkedList<myType, Compare, Allocator>::merge(orderedLinkedList& oth
     this->checkRoom(other.size());
     // The nodes not yet placed go back to `other` if a comparison throws.
     const auto giveBack = [&other](node* head) noexcept { other.adoptChain(head); };
+    LINKEDLISTS_SAFE_ITERATORS(const typename base::iteratorsFollowNodes follow(other, *this));
     chain taken = other.takeChain();
     chain sorted{nullptr, nullptr, 0};
     chain unordered{nullptr, nullptr, 0};
