@@ -590,7 +590,7 @@ protected:
     // Debug mode's safe iterators: what the steps that release nodes, or pass them to another
     // list, tell the lists' registries. Each takes O(i) for the i live iterators of the lists, and
     // the walks of a chain O(i * k) for k nodes.
-    // NOLINTBEGIN(cppcoreguidelines-pro-type-reinterpret-cast)
+    // NOLINTBEGIN(cppcoreguidelines-pro-type-reinterpret-cast,performance-no-int-to-ptr)
     static bool atElement(std::uintptr_t at) noexcept {
         return at != 0 && (at & const_iterator::beforeBeginTag) == 0;
     }
@@ -649,7 +649,7 @@ protected:
         const linkedListType& from_;
         const linkedListType& to_;
     };
-    // NOLINTEND(cppcoreguidelines-pro-type-reinterpret-cast)
+    // NOLINTEND(cppcoreguidelines-pro-type-reinterpret-cast,performance-no-int-to-ptr)
     static bool positionGone(const_iterator pos) noexcept { return pos.isGone(); }
 #endif
 
@@ -717,13 +717,19 @@ public:
         sameOwnerAs(other);
     }
 #if LINKEDLISTS_HARDENING >= LINKEDLISTS_HARDENING_DEBUG
-    // A copy registers with the list of the original, or is gone as the original is.
+    // A copy registers with the list of the original, or is gone as the original is; a move is
+    // a copy, both iterators staying registered.
     basicIterator(const basicIterator& other) noexcept : at_(other.at_) { sameOwnerAs(other); }
+    basicIterator(basicIterator&& other) noexcept : at_(other.at_) { sameOwnerAs(other); }
     basicIterator& operator=(const basicIterator& other) noexcept {
         if (this != &other) {
-            tracking_.untrack();  // before the position changes, which the old list's registry reads
-            at_ = other.at_;
-            sameOwnerAs(other);
+            assignFrom(other);
+        }
+        return *this;
+    }
+    basicIterator& operator=(basicIterator&& other) noexcept {
+        if (this != &other) {
+            assignFrom(other);
         }
         return *this;
     }
@@ -794,6 +800,11 @@ private:
         return static_cast<const linkedListType*>(tracking_.list());
     }
     [[nodiscard]] bool isGone() const noexcept { return tracking_.gone(); }
+    void assignFrom(const basicIterator& other) noexcept {
+        tracking_.untrack();  // before the position changes, which the old list's registry reads
+        at_ = other.at_;
+        sameOwnerAs(other);
+    }
     linkedlists::detail::trackedIterator tracking_;
 #elif LINKEDLISTS_HARDENING >= LINKEDLISTS_HARDENING_EXTENSIVE
     // The list that made it, for the checks that an iterator is handed to its own list.

@@ -30,7 +30,8 @@ inline constexpr const char* positionGoneMessage = "the position's element is go
 // Never destroyed, so that lists and iterators with static storage can still use it at exit.
 inline std::mutex& registryMutex() noexcept {
     alignas(std::mutex) static unsigned char storage[sizeof(std::mutex)];
-    static std::mutex* const mutex = ::new (static_cast<void*>(storage)) std::mutex();
+    // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): the registries' one lock
+    static auto* const mutex = ::new (static_cast<void*>(storage)) std::mutex();
     return *mutex;
 }
 
