@@ -591,6 +591,7 @@ protected:
     // list, tell the lists' registries. Each takes O(i) for the i live iterators of the lists, and
     // the walks of a chain O(i * k) for k nodes.
     // NOLINTBEGIN(cppcoreguidelines-pro-type-reinterpret-cast,performance-no-int-to-ptr)
+    // Whether a position word stands on an element: not the end, not before_begin().
     static bool atElement(std::uintptr_t at) noexcept {
         return at != 0 && (at & const_iterator::beforeBeginTag) == 0;
     }
@@ -603,12 +604,13 @@ protected:
         }
         return false;
     }
+    // The iterators at `node`, which is about to be released, are gone.
     void iteratorsGoneAt(const nodeType<myType>* node) const noexcept {
         const auto released = reinterpret_cast<std::uintptr_t>(node);
         iterators_.markGone([released](std::uintptr_t at) { return at == released; });
     }
-    // The chain from `head` to its end. When it is the list's own, every iterator at an element
-    // stands on one of its nodes, which spares the walk.
+    // The same for the chain from `head` to its end. When that is the list's own chain, every
+    // iterator at an element stands on one of its nodes, which spares the search.
     void iteratorsGoneIn(const nodeType<myType>* head) const noexcept {
         if (head == nullptr) {
             return;
@@ -650,6 +652,7 @@ protected:
         const linkedListType& to_;
     };
     // NOLINTEND(cppcoreguidelines-pro-type-reinterpret-cast,performance-no-int-to-ptr)
+    // For the concrete lists' checks of a range's end.
     static bool positionGone(const_iterator pos) noexcept { return pos.isGone(); }
 #endif
 
