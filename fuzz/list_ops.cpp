@@ -360,7 +360,7 @@ private:
                 break;
             }
             case operation::copyConstruct:
-                lists_[other].reset();
+                resetList(other);
                 guarded([&] { lists_[other].emplace(list); });
                 models_[other] = model;
                 break;
@@ -427,7 +427,7 @@ private:
             }
             case operation::rangeConstruct: {
                 const std::vector<T> values = valuesFrom(input);
-                lists_[other].reset();
+                resetList(other);
                 guarded([&] { lists_[other].emplace(values.begin(), values.end()); });
                 models_[other].clear();
                 modelRangeInsert(&list, models_[other], values);
@@ -510,7 +510,7 @@ private:
                 break;
             }
             case operation::moveConstruct:
-                lists_[other].reset();
+                resetList(other);
                 lists_[other].emplace(std::move(list));
                 models_[other] = std::move(model);
                 model.clear();
@@ -897,6 +897,15 @@ private:
              &*std::next(list.begin(), static_cast<std::ptrdiff_t>(model.size() - 1)) != &final->info)) {
             fail(which, "front() or back() is not an end of the chain");
         }
+    }
+
+    // Destroying the first list takes the kept iterator with it, even where the list made in its
+    // place puts a node at the kept element's address.
+    void resetList(std::size_t which) {
+        if (which == 0) {
+            keptAddress_ = nullptr;
+        }
+        lists_[which].reset();
     }
 
     void checkAll() {

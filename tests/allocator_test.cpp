@@ -126,8 +126,11 @@ TEST(allocators, theDefaultAllocatorMakesOneAllocationPerNodeAsBefore) {
               10);
     EXPECT_EQ(globalAllocationsDuring([&] { const unorderedLinkedList<int> copy(list); }), 10);
     EXPECT_EQ(globalAllocationsDuring([&] { list.deleteNode(3); }), 0);
+    // (Debug mode's lists hold their registry of iterators besides.)
+#if LINKEDLISTS_HARDENING < LINKEDLISTS_HARDENING_DEBUG
     static_assert(sizeof(unorderedLinkedList<int>) == sizeof(void*) * 2 + sizeof(void*) * 2,
                   "a stateless allocator takes no space: a vtable pointer, count, first and last");
+#endif
     static_assert(std::is_same_v<orderedLinkedList<int>::allocator_type, std::allocator<int>>);
 }
 

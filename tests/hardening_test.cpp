@@ -4,12 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdint>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <memory_resource>
+#include <numeric>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <thread>
+#include <type_traits>
 #include <vector>
 
 #include <linkedlists/nodePool.h>
@@ -257,5 +263,451 @@ TEST(hardeningHandler, reportsNothingForIteratorsThatMovedWithTheirElements) {
     EXPECT_EQ(std::vector<int>(swapped.begin(), swapped.end()), (std::vector<int>{3, 1, 2}));
     EXPECT_TRUE(list.empty());
 }
+
+// Iterators and their elements, in both kinds of list. The iterator at an element of {1, 2, 2, 3}
+// is kept across a change of the list; where the change leaves it valid it must read its element
+// and be taken as a position by the list that now holds the element, in every mode; where the
+// change removes the element, debug mode reports its use.
+template <class List>
+class iteratorValidity : public ::testing::Test {};
+
+struct kindName {
+    template <class List>
+    static std::string GetName(int /*index*/) {
+        return std::is_same_v<typename List::iterator, typename List::const_iterator> ? "ordered"
+                                                                                      : "unordered";
+    }
+};
+
+using bothKinds = ::testing::Types<ints, sortedInts>;
+TYPED_TEST_SUITE(iteratorValidity, bothKinds, kindName);
+
+template <class List>
+constexpr bool isSorted = std::is_same_v<typename List::iterator, typename List::const_iterator>;
+
+// Whether `it` stands on one of `list`'s elements.
+template <class List>
+bool standsIn(const List& list, typename List::const_iterator it) {
+    for (auto at = list.cbegin(); at != list.cend(); ++at) {
+        if (at == it) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A change that must leave the iterator at element `index` valid. `to` is a second list,
+// {0, 7}; when `moves` is set the element ends in it, otherwise it stays in `from`, and `from`
+// is destroyed before the iterator is used in `to`.
+template <class List>
+struct keepingChange {
+    const char* name;
+    int index;
+    bool moves;
+    std::function<void(List& from, std::optional<List>& to)> change;
+};
+
+template <class List>
+std::vector<keepingChange<List>> keepingChanges() {
+    using to = std::optional<List>;
+    std::vector<keepingChange<List>> changes{
+        {"erase_after of the element before", 3, false,
+         [](List& from, to&) { from.erase_after(from.cbegin()); }},
+        {"erase of another element", 1, false,
+         [](List& from, to&) { from.erase(std::next(from.cbegin(), 2)); }},
+        {"erase_after of a range that stops at it", 2, false,
+         [](List& from, to&) { from.erase_after(from.cbegin(), std::next(from.cbegin(), 2)); }},
+        {"pop_front", 1, false, [](List& from, to&) { from.pop_front(); }},
+        {"remove of other values", 0, false, [](List& from, to&) { from.remove(2); }},
+        {"unique, which keeps it", 1, false, [](List& from, to&) { from.unique(); }},
+        {"deleteNode of another element", 2, false, [](List& from, to&) { from.deleteNode(1); }},
+        {"insert", 2, false, [](List& from, to&) { from.insert(2); }},
+        {"a copy made of the list", 1, false, [](List& from, to&) { const List copy(from); }},
+        {"the list copied into another", 1, false, [](List& from, to& other) { *other = from; }},
+        {"another list merged in", 3, false, [](List& from, to& other) { from.merge(*other); }},
+        {"merge into another list", 2, true, [](List& from, to& other) { other->merge(from); }},
+        {"move construction", 1, true, [](List& from, to& other) { other.emplace(std::move(from)); }},
+        {"move assignment", 1, true, [](List& from, to& other) { *other = std::move(from); }},
+        {"swap", 3, true, [](List& from, to& other) { swap(from, *other); }},
+    };
+    if constexpr (!isSorted<List>) {
+        const std::vector<keepingChange<List>> more{
+            {"push_front and push_back", 1, false,
+             [](List& from, to&) {
+                 from.push_front(0);
+                 from.push_back(9);
+             }},
+            {"insert_after it", 1, false,
+             [](List& from, to&) { from.insert_after(std::next(from.cbegin()), 5); }},
+            {"emplace_after before it", 1, false,
+             [](List& from, to&) { from.emplace_after(from.cbegin(), 5); }},
+            {"resize that keeps it", 1, false, [](List& from, to&) { from.resize(2); }},
+            {"sort", 0, false, [](List& from, to&) { from.sort(std::greater<>()); }},
+            {"reverse", 3, false, [](List& from, to&) { from.reverse(); }},
+            {"splice_after within the list", 3, false,
+             [](List& from, to&) {
+                 from.splice_after(from.cbefore_begin(), from, std::next(from.cbegin(), 2));
+             }},
+            {"splice_after of the whole list", 2, true,
+             [](List& from, to& other) { other->splice_after(other->cbegin(), from); }},
+            {"splice_after of the element", 1, true,
+             [](List& from, to& other) { other->splice_after(other->cbefore_begin(), from, from.cbegin()); }},
+            {"splice_after of a range", 2, true,
+             [](List& from, to& other) {
+                 other->splice_after(other->cbegin(), from, from.cbegin(), std::next(from.cbegin(), 3));
+             }},
+        };
+        changes.insert(changes.end(), more.begin(), more.end());
+    }
+    return changes;
+}
+
+// The iterator reads its element, stands in `holder`, and `holder` takes it as a position.
+template <class List>
+void expectUsable(List& holder, typename List::const_iterator it, int value) {
+    EXPECT_EQ(*it, value);
+    ASSERT_TRUE(standsIn(holder, it));
+    const auto size = holder.size();
+    holder.erase(it);
+    EXPECT_EQ(holder.size(), size - 1);
+}
+
+TYPED_TEST(iteratorValidity, staysValidWhereTheElementStaysOrMovesWithIt) {
+    for (const auto& c : keepingChanges<TypeParam>()) {
+        SCOPED_TRACE(c.name);
+        std::optional<TypeParam> to(TypeParam{0, 7});
+        typename TypeParam::const_iterator it;
+        int value = 0;
+        {
+            TypeParam from{1, 2, 2, 3};
+            it = std::next(from.cbegin(), c.index);
+            value = *it;
+            c.change(from, to);
+            if (!c.moves) {
+                expectUsable(from, it, value);
+            }
+        }
+        if (c.moves) {
+            expectUsable(*to, it, value);
+        }
+    }
+}
+
+// end() and before_begin() belong to their list, whatever happens to its elements: they stay
+// with a list that is cleared or moved from, also once the list its elements went to is gone.
+TYPED_TEST(iteratorValidity, keepsEndAndBeforeBeginThroughClearAndMoves) {
+    TypeParam list{1, 2};
+    const auto end = list.cend();
+    const auto beforeBegin = list.cbefore_begin();
+    list.clear();
+    list.insert(4);
+    EXPECT_EQ(*std::next(beforeBegin), 4);
+    {
+        const TypeParam taken(std::move(list));
+        EXPECT_EQ(std::vector<int>(taken.begin(), taken.end()), std::vector<int>{4});
+    }
+    list.insert(5);
+    list.insert(6);
+    list.erase_after(beforeBegin);
+    EXPECT_EQ(std::vector<int>(list.begin(), list.end()), std::vector<int>{6});
+    EXPECT_EQ(std::next(list.cbegin()), end);
+}
+
+// A comparison that throws once `left` calls have been made.
+struct throwsAfter {
+    std::shared_ptr<int> left;
+    bool operator()(int a, int b) const {
+        if ((*left)-- == 0) {
+            throw std::runtime_error("comparison");
+        }
+        return a < b;
+    }
+};
+
+// A sorted merge whose comparison throws gives the nodes it has not placed back to the other
+// list, and their iterators with them: they work there once the merging list is gone.
+TEST(iteratorValidity, followTheirElementsBackWhenASortedMergeThrows) {
+    using throwing = linkedlists::orderedLinkedList<int, throwsAfter>;
+    const auto left = std::make_shared<int>(1000);
+    throwing other({5, 6, 7}, throwsAfter{left});
+    const auto seven = std::next(other.cbegin(), 2);
+    {
+        throwing list({1}, throwsAfter{left});
+        *left = 0;
+        EXPECT_THROW(list.merge(other), std::runtime_error);
+        *left = 1000;
+        ASSERT_TRUE(standsIn(other, seven));
+    }
+    expectUsable(other, seven, 7);
+}
+
+// Threads that read one list at once, each making and dropping iterators of it, share its
+// registry of iterators in debug mode; the mutex keeps it whole.
+TYPED_TEST(iteratorValidity, survivesThreadsReadingOneListAtOnce) {
+    std::vector<int> values(200);
+    std::iota(values.begin(), values.end(), 0);
+    const TypeParam list(values.begin(), values.end());
+    const int expected = std::accumulate(values.begin(), values.end(), 0);
+    const auto read = [&list, expected] {
+        for (int round = 0; round < 300; ++round) {
+            int sum = 0;
+            for (auto it = list.cbegin(); it != list.cend(); ++it) {
+                const auto copy = it;
+                sum += *copy;
+            }
+            if (sum != expected) {
+                return false;
+            }
+        }
+        return true;
+    };
+    bool firstRead = false;
+    bool secondRead = false;
+    std::thread first([&] { firstRead = read(); });
+    std::thread second([&] { secondRead = read(); });
+    first.join();
+    second.join();
+    EXPECT_TRUE(firstRead);
+    EXPECT_TRUE(secondRead);
+}
+
+#if LINKEDLISTS_HARDENING >= LINKEDLISTS_HARDENING_DEBUG
+// Copies register with the list, so a debug iterator is no longer trivially copyable.
+static_assert(!std::is_trivially_copyable_v<ints::const_iterator>);
+
+// A change that removes the element at `index` of {1, 2, 2, 3}, or all elements at once.
+template <class List>
+struct removingChange {
+    const char* name;
+    int index;
+    std::function<void(List&)> change;
+};
+
+template <class List>
+std::vector<removingChange<List>> removingChanges() {
+    std::vector<removingChange<List>> changes{
+        {"erase_after", 1, [](List& list) { list.erase_after(list.cbegin()); }},
+        {"erase_after a range", 2,
+         [](List& list) { list.erase_after(list.cbegin(), std::next(list.cbegin(), 3)); }},
+        {"erase", 1, [](List& list) { list.erase(std::next(list.cbegin())); }},
+        {"pop_front", 0, [](List& list) { list.pop_front(); }},
+        {"deleteNode", 3, [](List& list) { list.deleteNode(3); }},
+        {"remove", 2, [](List& list) { list.remove(2); }},
+        {"remove_if", 0, [](List& list) { list.remove_if([](int element) { return element < 2; }); }},
+        {"unique", 2, [](List& list) { list.unique(); }},
+        {"erase of a value", 3, [](List& list) { erase(list, 3); }},
+        {"erase_if", 1, [](List& list) { erase_if(list, [](int element) { return element == 2; }); }},
+        {"clear", 1, [](List& list) { list.clear(); }},
+        {"destroyList", 1, [](List& list) { list.destroyList(); }},
+        {"initializeList", 3, [](List& list) { list.initializeList(); }},
+        {"copy assignment", 1,
+         [](List& list) {
+             const List other{5, 6};
+             list = other;
+         }},
+        {"move assignment", 1,
+         [](List& list) {
+             list = List{5, 6};
+         }},
+        {"copyList", 0,
+         [](List& list) {
+             const List other{5};
+             list.copyList(other);
+         }},
+    };
+    if constexpr (isSorted<List>) {
+        changes.push_back({"copyList of elements out of order, which sorts them", 1, [](List& list) {
+                               const ints loose{6, 5};
+                               list.copyList(loose);
+                           }});
+    } else {
+        const std::vector<removingChange<List>> more{
+            {"resize that drops it", 3, [](List& list) { list.resize(2); }},
+            {"assign of copies", 1, [](List& list) { list.assign(2, 5); }},
+            {"assign of a range", 1,
+             [](List& list) {
+                 const std::vector<int> values{5, 6};
+                 list.assign(values.begin(), values.end());
+             }},
+            {"assign of a list of values", 1,
+             [](List& list) {
+                 list.assign({5, 6});
+             }},
+        };
+        changes.insert(changes.end(), more.begin(), more.end());
+    }
+    return changes;
+}
+
+TYPED_TEST(iteratorValidity, reportsTheUseOfAnIteratorWhoseElementIsGone) {
+    for (const auto& c : removingChanges<TypeParam>()) {
+        SCOPED_TRACE(c.name);
+        TypeParam list{1, 2, 2, 3};
+        const auto it = std::next(list.cbegin(), c.index);
+        c.change(list);
+        EXPECT_DEATH(static_cast<void>(*it),
+                     "linkedlists: iterator operator\\*: the element is gone \\(erased");
+    }
+}
+
+// Each use of a gone iterator is reported: through it, and as a position or a range's end.
+TYPED_TEST(iteratorValidity, reportsEachUseOfAGoneIterator) {
+    using const_iterator = typename TypeParam::const_iterator;
+    struct use {
+        const char* name;
+        const char* message;
+        std::function<void(TypeParam&, const_iterator)> run;
+    };
+    std::vector<use> uses{
+        {"operator->", "iterator operator->: the element is gone",
+         [](TypeParam&, const_iterator gone) { static_cast<void>(gone.operator->()); }},
+        {"operator++", "iterator operator\\+\\+: the element is gone",
+         [](TypeParam&, const_iterator gone) { ++gone; }},
+        {"a copy", "iterator operator\\*: the element is gone",
+         [](TypeParam&, const_iterator gone) {
+             const_iterator copy;
+             copy = gone;
+             static_cast<void>(*copy);
+         }},
+        {"erase_after", "erase_after: the position's element is gone",
+         [](TypeParam& list, const_iterator gone) { list.erase_after(gone); }},
+        {"erase", "erase: the position's element is gone",
+         [](TypeParam& list, const_iterator gone) { list.erase(gone); }},
+        {"the end of erase_after's range", "erase_after: the range's end is gone",
+         [](TypeParam& list, const_iterator gone) { list.erase_after(list.cbefore_begin(), gone); }},
+    };
+    if constexpr (!isSorted<TypeParam>) {
+        const std::vector<use> more{
+            {"insert_after", "insert_after: the position's element is gone",
+             [](TypeParam& list, const_iterator gone) { list.insert_after(gone, 5); }},
+            {"emplace_after", "emplace_after: the position's element is gone",
+             [](TypeParam& list, const_iterator gone) { list.emplace_after(gone, 5); }},
+            {"splice_after's position", "splice_after: the position's element is gone",
+             [](TypeParam& list, const_iterator gone) {
+                 TypeParam other{8};
+                 list.splice_after(gone, other);
+             }},
+            {"splice_after's element", "splice_after: the position's element is gone",
+             [](TypeParam& list, const_iterator gone) {
+                 TypeParam other{8};
+                 other.splice_after(other.cbegin(), list, gone);
+             }},
+            {"the end of splice_after's range", "splice_after: the range's end is gone",
+             [](TypeParam& list, const_iterator gone) {
+                 TypeParam other{8};
+                 other.splice_after(other.cbegin(), list, list.cbefore_begin(), gone);
+             }},
+        };
+        uses.insert(uses.end(), more.begin(), more.end());
+    }
+    for (const use& u : uses) {
+        SCOPED_TRACE(u.name);
+        TypeParam list{1, 2, 2, 3};
+        const const_iterator gone = std::next(list.cbegin());
+        list.erase_after(list.cbegin());
+        EXPECT_DEATH(u.run(list, gone), u.message);
+    }
+}
+
+// A destroyed list takes all of its iterators with it, end() and before_begin() as well; a list
+// that lives on keeps its end(), which is then reported as an end, not as gone.
+TYPED_TEST(iteratorValidity, reportsTheIteratorsOfADestroyedList) {
+    typename TypeParam::const_iterator element;
+    typename TypeParam::const_iterator end;
+    typename TypeParam::const_iterator beforeBegin;
+    {
+        TypeParam list{1, 2};
+        element = list.cbegin();
+        end = list.cend();
+        beforeBegin = list.cbefore_begin();
+    }
+    EXPECT_DEATH(static_cast<void>(*element), "iterator operator\\*: the element is gone");
+    EXPECT_DEATH(++end, "iterator operator\\+\\+: the element is gone");
+    EXPECT_DEATH(++beforeBegin, "iterator operator\\+\\+: the element is gone");
+    TypeParam other{3};
+    EXPECT_DEATH(other.erase_after(beforeBegin), "erase_after: the position's element is gone");
+
+    TypeParam cleared{1};
+    auto clearedEnd = cleared.cend();
+    cleared.clear();
+    EXPECT_DEATH(++clearedEnd, "iterator operator\\+\\+: attempt to increment an end");
+}
+
+// The insertion-order list's mutable iterator is tracked as its constant one is, and a gone one
+// converts to a gone constant iterator.
+TEST(iteratorValidity, reportsAGoneMutableIteratorAndItsConstantForm) {
+    ints list{1, 2};
+    const ints::iterator it = list.begin();
+    list.pop_front();
+    EXPECT_DEATH(*it = 5, "iterator operator\\*: the element is gone");
+    EXPECT_DEATH(static_cast<void>(*ints::const_iterator(it)), "iterator operator\\*: the element is gone");
+}
+#else
+// Without debug mode an iterator is one word, copied as it is, as in a build without the checks;
+// the safe iterators' steps are compiled out.
+static_assert(std::is_trivially_copyable_v<ints::const_iterator> &&
+              std::is_trivially_copyable_v<ints::iterator>);
+static_assert(LINKEDLISTS_HARDENING >= LINKEDLISTS_HARDENING_EXTENSIVE ||
+              sizeof(ints::const_iterator) == sizeof(std::uintptr_t));
+
+TEST(iteratorValidity, compilesOutTheSafeIteratorsSteps) {
+    bool evaluated = false;
+    LINKEDLISTS_SAFE_ITERATORS(evaluated = true);
+    EXPECT_FALSE(evaluated);
+}
+#endif
+
+// Between lists with unequal allocators that do not propagate, a swap or a move copies or moves
+// the elements into new nodes, so the iterators at the old ones are gone; with equal allocators
+// they go along with their elements.
+template <class List>
+class iteratorsAcrossAllocators : public ::testing::Test {};
+
+using bothPmrKinds =
+    ::testing::Types<linkedlists::pmr::unorderedLinkedList<int>, linkedlists::pmr::orderedLinkedList<int>>;
+TYPED_TEST_SUITE(iteratorsAcrossAllocators, bothPmrKinds, kindName);
+
+TYPED_TEST(iteratorsAcrossAllocators, goWithTheirElementsInASwapOfEqualAllocators) {
+    std::pmr::monotonic_buffer_resource resource;
+    TypeParam mine({1, 2}, &resource);
+    TypeParam theirs({3}, &resource);
+    const auto two = std::next(mine.cbegin());
+    const auto three = theirs.cbegin();
+    swap(mine, theirs);
+    expectUsable(theirs, two, 2);
+    expectUsable(mine, three, 3);
+}
+
+#if LINKEDLISTS_HARDENING >= LINKEDLISTS_HARDENING_DEBUG
+TYPED_TEST(iteratorsAcrossAllocators, areGoneAfterASwapOrAMoveBetweenUnequalOnes) {
+    std::pmr::monotonic_buffer_resource one;
+    std::pmr::monotonic_buffer_resource two;
+    const char* const gone = "iterator operator\\*: the element is gone";
+    {
+        TypeParam mine({1, 2}, &one);
+        TypeParam theirs({3}, &two);
+        const auto minePosition = mine.cbegin();
+        const auto theirPosition = theirs.cbegin();
+        swap(mine, theirs);
+        EXPECT_DEATH(static_cast<void>(*minePosition), gone);
+        EXPECT_DEATH(static_cast<void>(*theirPosition), gone);
+    }
+    {
+        TypeParam source({1, 2}, &one);
+        const auto position = source.cbegin();
+        const TypeParam moved(std::move(source), &two);
+        EXPECT_DEATH(static_cast<void>(*position), gone);
+    }
+    {
+        TypeParam source({1, 2}, &one);
+        TypeParam target({3}, &two);
+        const auto sourcePosition = source.cbegin();
+        const auto targetPosition = target.cbegin();
+        target = std::move(source);
+        EXPECT_DEATH(static_cast<void>(*sourcePosition), gone);
+        EXPECT_DEATH(static_cast<void>(*targetPosition), gone);
+    }
+}
+#endif
 
 }  // namespace

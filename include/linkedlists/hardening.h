@@ -9,12 +9,14 @@
 //   LINKEDLISTS_HARDENING_EXTENSIVE  fast, plus cheap checks of the rules: an iterator of another
 //                                    list, a splice into its own range, a comparison that says
 //                                    both a < b and b < a
-//   LINKEDLISTS_HARDENING_DEBUG      extensive, plus a check of every invariant of a list after
-//                                    each change (O(n))
+//   LINKEDLISTS_HARDENING_DEBUG      extensive, plus safe iterators that report the use of one
+//                                    whose element is gone, and a check of every invariant of a
+//                                    list after each change (O(n))
 // Unset, it follows the standard library's own choice: debug under _GLIBCXX_DEBUG or libc++'s
 // debug mode, extensive under libc++'s extensive mode, fast under _GLIBCXX_ASSERTIONS or libc++'s
 // fast mode, none otherwise. None and fast give a list the same layout, so code built in either
-// links with the other; extensive and debug add the owning list to each iterator.
+// links with the other; extensive and debug add the owning list to each iterator, and debug a
+// registry of its iterators to each list (detail/safeIterators.h).
 //
 // A failed check writes one line to stderr,
 //   linkedlists: <operation>: <what went wrong> (<file>:<line>)

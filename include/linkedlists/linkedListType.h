@@ -19,6 +19,7 @@
 #include <linkedlists/detail/elementChecks.h>
 #include <linkedlists/detail/elementWriter.h>
 #include <linkedlists/detail/pmrNodeAllocator.h>
+#include <linkedlists/detail/safeIterators.h>
 #include <linkedlists/detail/standardLibrary.h>
 #include <linkedlists/hardening.h>
 
@@ -319,10 +320,17 @@ protected:
     template <class... Args>
     static void constructNode(nodeAllocator& alloc, nodeType<myType>* storage, Args&&... args);
 
-    // Destroys and releases one node, or a chain from `head`. Never throw.
-    void freeNode(nodeType<myType>* node) noexcept { destroyNode(nodeAlloc(), node); }
+    // Destroys and releases one node, or a chain from `head`; in debug mode the iterators at them
+    // are gone. Never throw. The static forms are for nodes that no iterator can stand on.
+    void freeNode(nodeType<myType>* node) noexcept {
+        LINKEDLISTS_SAFE_ITERATORS(iteratorsGoneAt(node));
+        destroyNode(nodeAlloc(), node);
+    }
     static void destroyNode(nodeAllocator& alloc, nodeType<myType>* node) noexcept;
-    void releaseChain(nodeType<myType>* head) noexcept { releaseChainOf(nodeAlloc(), head); }
+    void releaseChain(nodeType<myType>* head) noexcept {
+        LINKEDLISTS_SAFE_ITERATORS(iteratorsGoneIn(head));
+        releaseChainOf(nodeAlloc(), head);
+    }
     static void releaseChainOf(nodeAllocator& alloc, nodeType<myType>* head) noexcept;
 
     [[nodiscard]] nodeAllocator& nodeAlloc() noexcept { return alloc_; }
@@ -394,7 +402,7 @@ protected:
     static basicIterator<false> mutableAt(const_iterator pos) noexcept {
         basicIterator<false> it;
         it.at_ = pos.at_;
-        it.setOwner(pos.owner());
+        it.sameOwnerAs(pos);
         return it;
     }
     // Iterators at a node of this list, or the end for null.
@@ -415,6 +423,8 @@ protected:
     // along the chain before it is reported).
     void checkPosition([[maybe_unused]] const_iterator pos,
                        [[maybe_unused]] const char* operation) const noexcept {
+        LINKEDLISTS_SAFE_ITERATORS(
+            LINKEDLISTS_CHECK(DEBUG, !pos.isGone(), operation, linkedlists::detail::positionGoneMessage));
         LINKEDLISTS_CHECK(FAST, pos.at_ != 0, operation, "the position is the end, or a singular iterator");
 #if LINKEDLISTS_HARDENING >= LINKEDLISTS_HARDENING_EXTENSIVE
         if (pos.owner() != this) {
@@ -578,6 +588,76 @@ protected:
     // the two messages and leaves the list as it was.
     void deleteFirstEqual(const myType& val);
 
+#if LINKEDLISTS_HARDENING >= LINKEDLISTS_HARDENING_DEBUG
+    // Debug mode's safe iterators: what the steps that release nodes, or pass them to another
+    // list, tell the lists' registries. Each takes O(i) for the i live iterators of the lists, and
+    // the walks of a chain O(i * k) for k nodes.
+    // NOLINTBEGIN(cppcoreguidelines-pro-type-reinterpret-cast,performance-no-int-to-ptr)
+    // Whether a position word stands on an element: not the end, not before_begin().
+    static bool atElement(std::uintptr_t at) noexcept {
+        return at != 0 && (at & const_iterator::beforeBeginTag) == 0;
+    }
+    // Whether the position word `at` is one of the first `length` nodes from `head`.
+    static bool inChain(const nodeType<myType>* head, int length, std::uintptr_t at) noexcept {
+        for (; length > 0 && head != nullptr; --length, head = head->link) {
+            if (reinterpret_cast<std::uintptr_t>(head) == at) {
+                return true;
+            }
+        }
+        return false;
+    }
+    // The iterators at `node`, which is about to be released, are gone.
+    void iteratorsGoneAt(const nodeType<myType>* node) const noexcept {
+        const auto released = reinterpret_cast<std::uintptr_t>(node);
+        iterators_.markGone([released](std::uintptr_t at) { return at == released; });
+    }
+    // The same for the chain from `head` to its end. When that is the list's own chain, every
+    // iterator at an element stands on one of its nodes, which spares the search.
+    void iteratorsGoneIn(const nodeType<myType>* head) const noexcept {
+        if (head == nullptr) {
+            return;
+        }
+        if (head == first) {
+            iterators_.markGone(atElement);
+            return;
+        }
+        iterators_.markGone([head](std::uintptr_t at) { return inChain(head, INT_MAX, at); });
+    }
+    // `from`'s iterators whose position passes `moving` move to this list (nothing to do when
+    // the nodes stay in their list).
+    template <class Moving>
+    void takeIteratorsAt(const linkedListType& from, Moving moving) const noexcept {
+        if (&from != this) {
+            from.iterators_.moveTo(iterators_, moving);
+        }
+    }
+    // For the operations that pass `from`'s nodes to `to` one by one and may stop half way when a
+    // comparison throws: as it goes, `from`'s iterators at nodes that left it follow them to
+    // `to`. O(i) when `from` ends empty, as it does unless something threw.
+    class iteratorsFollowNodes {
+    public:
+        iteratorsFollowNodes(const linkedListType& from, const linkedListType& to) noexcept
+            : from_(from), to_(to) {}
+        ~iteratorsFollowNodes() {
+            const linkedListType& from = from_;
+            to_.takeIteratorsAt(from, [&from](std::uintptr_t at) {
+                return atElement(at) && !from.holdsNode(reinterpret_cast<const nodeType<myType>*>(at));
+            });
+        }
+        iteratorsFollowNodes(const iteratorsFollowNodes&) = delete;
+        iteratorsFollowNodes& operator=(const iteratorsFollowNodes&) = delete;
+        iteratorsFollowNodes(iteratorsFollowNodes&&) = delete;
+        iteratorsFollowNodes& operator=(iteratorsFollowNodes&&) = delete;
+
+    private:
+        const linkedListType& from_;
+        const linkedListType& to_;
+    };
+    // NOLINTEND(cppcoreguidelines-pro-type-reinterpret-cast,performance-no-int-to-ptr)
+    // For the concrete lists' checks of a range's end.
+    static bool positionGone(const_iterator pos) noexcept { return pos.isGone(); }
+#endif
+
     /// \endcond
 private:
     // A member, not a base, so that no name of the allocator's leaks into a derived class;
@@ -590,6 +670,11 @@ protected:
     nodeType<myType>* last = nullptr;   ///< The final node; null when the list is empty.
 
 private:
+#if LINKEDLISTS_HARDENING >= LINKEDLISTS_HARDENING_DEBUG
+    // Debug mode: the list's live iterators. A constant list makes iterators too.
+    mutable linkedlists::detail::iteratorRegistry iterators_{this};
+#endif
+
     // A copy of a node's element, or T() for no node: what front() and back() give.
     static myType elementOrDefault(const nodeType<myType>* node);
 
@@ -634,21 +719,46 @@ public:
     template <bool wasConst, std::enable_if_t<isConst && !wasConst, int> = 0>
     basicIterator(basicIterator<wasConst> other) noexcept  // NOLINT(google-explicit-constructor)
         : at_(other.at_) {
-        setOwner(other.owner());
+        sameOwnerAs(other);
     }
+#if LINKEDLISTS_HARDENING >= LINKEDLISTS_HARDENING_DEBUG
+    // A copy registers with the list of the original, or is gone as the original is; a move is
+    // a copy, both iterators staying registered.
+    basicIterator(const basicIterator& other) noexcept : at_(other.at_) { sameOwnerAs(other); }
+    basicIterator(basicIterator&& other) noexcept : at_(other.at_) { sameOwnerAs(other); }
+    basicIterator& operator=(const basicIterator& other) noexcept {
+        if (this != &other) {
+            assignFrom(other);
+        }
+        return *this;
+    }
+    basicIterator& operator=(basicIterator&& other) noexcept {
+        if (this != &other) {
+            assignFrom(other);
+        }
+        return *this;
+    }
+    ~basicIterator() { tracking_.untrack(); }
+#endif
 
     reference operator*() const noexcept {
+        LINKEDLISTS_SAFE_ITERATORS(LINKEDLISTS_CHECK(DEBUG, !isGone(), "iterator operator*",
+                                                     linkedlists::detail::elementGoneMessage));
         LINKEDLISTS_CHECK(FAST, at_ != 0 && !isBeforeBegin(), "iterator operator*",
                           "attempt to dereference an end, before-begin or singular iterator");
         return raw()->info;
     }
     pointer operator->() const noexcept {
+        LINKEDLISTS_SAFE_ITERATORS(LINKEDLISTS_CHECK(DEBUG, !isGone(), "iterator operator->",
+                                                     linkedlists::detail::elementGoneMessage));
         LINKEDLISTS_CHECK(FAST, at_ != 0 && !isBeforeBegin(), "iterator operator->",
                           "attempt to dereference an end, before-begin or singular iterator");
         return std::addressof(raw()->info);
     }
 
     basicIterator& operator++() noexcept {
+        LINKEDLISTS_SAFE_ITERATORS(LINKEDLISTS_CHECK(DEBUG, !isGone(), "iterator operator++",
+                                                     linkedlists::detail::elementGoneMessage));
         LINKEDLISTS_CHECK(FAST, at_ != 0, "iterator operator++",
                           "attempt to increment an end or singular iterator");
         if ((at_ & beforeBeginTag) != 0) {
@@ -683,14 +793,38 @@ private:
     [[nodiscard]] node* here() const noexcept { return isBeforeBegin() ? nullptr : raw(); }
     [[nodiscard]] node* raw() const noexcept { return reinterpret_cast<node*>(at_); }
 
-#if LINKEDLISTS_HARDENING >= LINKEDLISTS_HARDENING_EXTENSIVE
+#if LINKEDLISTS_HARDENING >= LINKEDLISTS_HARDENING_DEBUG
+    // The list that holds its element, for the checks that an iterator is handed to its own list:
+    // the list whose registry it is in, which follows the element into another list.
+    void setOwner(const linkedListType* list) noexcept { tracking_.track(list->iterators_, &at_); }
+    template <bool otherConst>
+    void sameOwnerAs(const basicIterator<otherConst>& other) noexcept {
+        tracking_.trackLike(other.tracking_, &at_);
+    }
+    [[nodiscard]] const linkedListType* owner() const noexcept {
+        return static_cast<const linkedListType*>(tracking_.list());
+    }
+    [[nodiscard]] bool isGone() const noexcept { return tracking_.gone(); }
+    void assignFrom(const basicIterator& other) noexcept {
+        tracking_.untrack();  // before the position changes, which the old list's registry reads
+        at_ = other.at_;
+        sameOwnerAs(other);
+    }
+    linkedlists::detail::trackedIterator tracking_;
+#elif LINKEDLISTS_HARDENING >= LINKEDLISTS_HARDENING_EXTENSIVE
     // The list that made it, for the checks that an iterator is handed to its own list.
-    void setOwner(const void* list) noexcept { owner_ = list; }
-    [[nodiscard]] const void* owner() const noexcept { return owner_; }
-    const void* owner_ = nullptr;
+    void setOwner(const linkedListType* list) noexcept { owner_ = list; }
+    template <bool otherConst>
+    void sameOwnerAs(const basicIterator<otherConst>& other) noexcept {
+        owner_ = other.owner_;
+    }
+    [[nodiscard]] const linkedListType* owner() const noexcept { return owner_; }
+    const linkedListType* owner_ = nullptr;
 #else
-    void setOwner(const void* /*list*/) noexcept {}
-    [[nodiscard]] const void* owner() const noexcept { return nullptr; }
+    void setOwner(const linkedListType* /*list*/) noexcept {}
+    template <bool otherConst>
+    void sameOwnerAs(const basicIterator<otherConst>& /*other*/) noexcept {}
+    [[nodiscard]] const linkedListType* owner() const noexcept { return nullptr; }
 #endif
 
     std::uintptr_t at_ = 0;
@@ -782,6 +916,7 @@ linkedListType<myType, Allocator>& linkedListType<myType, Allocator>::operator=(
 
 template <class myType, class Allocator>
 void linkedListType<myType, Allocator>::swapContents(linkedListType& otherList) noexcept {
+    LINKEDLISTS_SAFE_ITERATORS(iterators_.exchange(otherList.iterators_, atElement));
     std::swap(count, otherList.count);
     std::swap(first, otherList.first);
     std::swap(last, otherList.last);
@@ -1404,6 +1539,8 @@ void linkedListType<myType, Allocator>::spliceBetween(nodeType<myType>* at, link
         from.last = prev;
     }
     from.count -= moved.length;
+    LINKEDLISTS_SAFE_ITERATORS(takeIteratorsAt(
+        from, [&moved](std::uintptr_t word) { return inChain(moved.head, moved.length, word); }));
     linkChainAfter(at, moved);
 }
 
@@ -1570,6 +1707,7 @@ template <class myType, class Allocator>
 template <class Less>
 void linkedListType<myType, Allocator>::mergeNodes(linkedListType& other, Less less) {
     chain merged = takeChain();
+    LINKEDLISTS_SAFE_ITERATORS(const iteratorsFollowNodes follow(other, *this));
     try {
         mergeChains(merged, other.takeChain(), less);
     } catch (...) {

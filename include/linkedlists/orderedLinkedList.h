@@ -228,6 +228,8 @@ public:
     const_iterator erase_after(const_iterator pos, const_iterator stop) noexcept {
         LINKEDLISTS_INVARIANTS(orderedLinkedList, "erase_after");
         this->checkPosition(pos, "erase_after");
+        LINKEDLISTS_SAFE_ITERATORS(
+            LINKEDLISTS_CHECK(DEBUG, !base::positionGone(stop), "erase_after", "the range's end is gone"));
         return this->constPositionOf(this->eraseBetween(base::nodeOf(pos), base::nodeOf(stop)));
     }
 
@@ -542,6 +544,9 @@ void orderedLinkedList<myType, Compare, Allocator>::merge(orderedLinkedList& oth
         return;
     }
     this->checkRoom(other.size());
+    // Iterators at the nodes that leave `other` go with them, wherever a throwing comparison
+    // leaves each node.
+    LINKEDLISTS_SAFE_ITERATORS(const typename base::iteratorsFollowNodes follow(other, *this));
     // The nodes not yet placed go back to `other` if a comparison throws.
     placeChain(other.takeChain(), [&other](node* head) noexcept { other.adoptChain(head); });
 }

@@ -214,6 +214,8 @@ public:
     iterator erase_after(const_iterator pos, const_iterator stop) noexcept {
         LINKEDLISTS_INVARIANTS(unorderedLinkedList, "erase_after");
         this->checkPosition(pos, "erase_after");
+        LINKEDLISTS_SAFE_ITERATORS(
+            LINKEDLISTS_CHECK(DEBUG, !base::positionGone(stop), "erase_after", "the range's end is gone"));
         return this->positionOf(this->eraseBetween(base::nodeOf(pos), base::nodeOf(stop)));
     }
 
@@ -235,6 +237,7 @@ public:
         this->checkPosition(pos, "splice_after");
         this->checkSameAllocator(other, "splice_after");
         if (&other != this) {
+            LINKEDLISTS_SAFE_ITERATORS(const typename base::iteratorsFollowNodes follow(other, *this));
             this->linkChainAfter(base::nodeOf(pos), other.takeChain());
         }
     }
@@ -264,6 +267,8 @@ public:
         LINKEDLISTS_INVARIANTS(unorderedLinkedList, "splice_after");
         this->checkPosition(pos, "splice_after");
         other.checkPosition(before, "splice_after");
+        LINKEDLISTS_SAFE_ITERATORS(
+            LINKEDLISTS_CHECK(DEBUG, !base::positionGone(stop), "splice_after", "the range's end is gone"));
         this->checkSameAllocator(other, "splice_after");
         this->spliceBetween(base::nodeOf(pos), other, base::nodeOf(before), base::nodeOf(stop));
     }

@@ -21,6 +21,7 @@ set(installed_files
     include/linkedlists/detail/config.h
     include/linkedlists/detail/elementWriter.h
     include/linkedlists/detail/listComparison.h
+    include/linkedlists/detail/safeIterators.h
     include/linkedlists/detail/decimalDigits.h
     include/linkedlists/nodePool.h
     include/linkedlists/hardening.h
