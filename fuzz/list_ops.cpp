@@ -6,7 +6,9 @@
 // write. A disagreement aborts with a description of the step.
 //
 // Each operation is one byte, and most take a value from the next byte:
-//   low six bits   the operation (see `operation` below; codes past the last wrap around)
+//   low six bits   the operation (see `operation` below; codes past sortedSearch wrap around,
+//                  except 63, which takes the operation from the next byte among those after
+//                  sortedSearch, so that new operations leave the meaning of older inputs alone)
 //   bit 6          which of the two lists it works on (the other is the second party of a copy,
 //                  an assignment, a swap or a comparison)
 // The range operations take a count (0 to 7) from the next byte, then that many values. The
@@ -17,6 +19,12 @@
 // `fragile`, a failure armed by the input: which operation of the element throws, and after how
 // many calls. After a throw the lists must be consistent, no element may leak, and an operation
 // with the strong guarantee must have left its list as it was.
+//
+// The printers run in stream states read from the input (printProbe.h) against the loop
+// `os << element << ' '`, over the session's list or over a list of another element type made on
+// the spot. The pmr sessions put their lists over a resource that throws std::bad_alloc at the
+// allocation the input names, and over a pool whose upstream fails on the same count; after the
+// throw every list is as it was, and every block out of the resource is a node of a list.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -27,6 +35,8 @@
 #include <iostream>
 #include <iterator>
 #include <limits>
+#include <memory_resource>
+#include <new>
 #include <optional>
 #include <sstream>
 #include <streambuf>
@@ -40,7 +50,9 @@
 #include <linkedlists/orderedLinkedList.h>
 #include <linkedlists/unorderedLinkedList.h>
 
+#include "failingResource.h"
 #include "listModel.h"
+#include "printProbe.h"
 
 using listtest::elementsOf;
 using listtest::limitedBuffer;
@@ -92,8 +104,22 @@ enum class operation : std::uint8_t {
     spliceOther,
     resizeOrAssign,
     sortedSearch,
-    count,  // the number of operations, not one of them
+    // Reached through the escape code (see below), so that the codes above keep their meaning.
+    printInState,          // a printer against the loop in a stream state read from the input
+    grow,                  // many elements at once: a count, then a seed and what kind of values
+    armAllocationFailure,  // which allocation from the failing resource throws std::bad_alloc
+    moveWithAllocator,     // the (list&&, allocator) constructor, with the other list's allocator
+    selfMoveOrMerge,       // a list moved into itself or merged with itself
+    count,                 // the number of operations, not one of them
 };
+
+// Codes whose low six bits are this one take their operation from the next byte, among those
+// from printInState on; the other codes name the operations before it.
+constexpr std::uint8_t escapeCode = 63;
+constexpr auto firstEscaped = static_cast<std::uint8_t>(operation::printInState);
+constexpr auto escapedCount =
+    static_cast<std::uint8_t>(static_cast<std::uint8_t>(operation::count) - firstEscaped);
+static_assert(firstEscaped <= escapeCode, "the direct codes must stay below the escape");
 
 constexpr std::size_t maxSteps = 2048;
 
@@ -267,6 +293,12 @@ bool inOrderFor(const std::vector<T>& model) {
     }
 }
 
+using listtest::failingResource;
+
+template <class List>
+inline constexpr bool isPmr =
+    std::is_same_v<typename List::allocator_type, std::pmr::polymorphic_allocator<typename List::value_type>>;
+
 template <class List, class T>
 class session {
     using auxList = typename otherKindOf<List>::type;
@@ -275,34 +307,58 @@ class session {
 public:
     // Both lists start empty with `alloc`; copies made later take whatever allocator the
     // operation gives them, so lists over different resources meet in assignments and swaps.
-    explicit session(const char* kind, const typename List::allocator_type& alloc = {}) : kind_(kind) {
-        for (auto& list : lists_) {
-            list.emplace(alloc);
-        }
-        aux_.emplace(typename auxList::allocator_type(alloc));
+    explicit session(const char* kind, const typename List::allocator_type& alloc = {})
+        : session(kind, alloc, alloc) {}
+    // Lists over two allocators, the list of the other kind over the first. Where `watched` is
+    // given (a pmr session), it throws where armAllocationFailure asks, and the blocks it has out must be
+    // the nodes of the lists over it after every step.
+    session(const char* kind, const typename List::allocator_type& first,
+            const typename List::allocator_type& second, failingResource* watched = nullptr)
+        : kind_(kind), watched_(watched) {
+        lists_[0].emplace(first);
+        lists_[1].emplace(second);
+        aux_.emplace(typename auxList::allocator_type(first));
     }
-    ~session() { fragile::armed = fragile::part::none; }
+    ~session() {
+        fragile::armed = fragile::part::none;
+        failingResource::allocationsBeforeFailure = -1;
+    }
     session(const session&) = delete;
     session& operator=(const session&) = delete;
 
-    void run(byteReader input) {
+    // Lists of other element types printed in a stream state depend on the input alone, so one
+    // session, the one that says `otherTypes`, prints them.
+    void run(byteReader input, bool otherTypes = false) {
+        otherTypes_ = otherTypes;
         for (step_ = 0; input.more() && step_ < maxSteps; ++step_) {
             const std::uint8_t code = input.next();
-            const auto op =
-                static_cast<operation>((code & 0x3F) % static_cast<std::uint8_t>(operation::count));
+            const std::uint8_t low = code & 0x3F;
+            const auto op = static_cast<operation>(
+                low == escapeCode ? firstEscaped + input.next() % escapedCount : low % firstEscaped);
             const std::size_t one = (code >> 6) & 1;
-            if constexpr (fragileElements) {
+            // The models as they were, kept only while a failure is armed.
+            if ((fragileElements && pending_ != fragile::part::none) ||
+                (watched_ != nullptr && pendingAllocations_ >= 0)) {
                 const std::vector<T> before[3] = {models_[0], models_[1], auxModel_};
                 try {
                     step(op, one, input);
                 } catch (const fragileFailure&) {
-                    recover(op, one, before);
+                    recover(op, one, before, false);
+                } catch (const std::bad_alloc&) {
+                    if (watched_ == nullptr) {
+                        throw;
+                    }
+                    recover(op, one, before, true);
                 }
                 fragile::armed = fragile::part::none;
+                failingResource::allocationsBeforeFailure = -1;
             } else {
                 step(op, one, input);
             }
             checkAll();
+            if (stepsLeft_ > 0 && --stepsLeft_ == 0) {
+                break;  // a very long list is kept for a few steps only
+            }
         }
     }
 
@@ -310,16 +366,20 @@ private:
     // Runs a call on the lists with the armed failure, if any; the model's own work runs outside.
     template <class Call>
     void guarded(Call call) {
-        if constexpr (fragileElements) {
-            fragile::armed = pending_;
-            fragile::countdown = pendingCountdown_;
-            struct disarm {
-                ~disarm() { fragile::armed = fragile::part::none; }
-            } const afterwards;
+        if (watched_ == nullptr && !fragileElements) {
             call();
-        } else {
-            call();
+            return;
         }
+        fragile::armed = pending_;
+        fragile::countdown = pendingCountdown_;
+        failingResource::allocationsBeforeFailure = watched_ != nullptr ? pendingAllocations_ : -1;
+        struct disarm {
+            ~disarm() {
+                fragile::armed = fragile::part::none;
+                failingResource::allocationsBeforeFailure = -1;
+            }
+        } const afterwards;
+        call();
     }
 
     void step(operation op, std::size_t one, byteReader& input) {
@@ -405,7 +465,8 @@ private:
                 break;
             }
             case operation::moveAssign:
-                *lists_[other] = std::move(list);
+                // Between unequal allocators each element is moved into a node of its own.
+                guarded([&] { *lists_[other] = std::move(list); });
                 models_[other] = std::move(model);
                 model.clear();
                 break;
@@ -673,8 +734,11 @@ private:
             case operation::mergeOther:
             case operation::spliceOther: {
                 // Nodes pass between lists only when their allocators are equal.
+                // Merging and copying back doubles a list each time, so the lists stop growing this
+                // way past a few thousand elements.
                 List& from = *lists_[other];
-                if (list.get_allocator() != from.get_allocator()) {
+                if (list.get_allocator() != from.get_allocator() ||
+                    model.size() + models_[other].size() > 4096) {
                     break;
                 }
                 std::vector<T>& fromModel = models_[other];
@@ -756,15 +820,152 @@ private:
                     pendingCountdown_ = input.next() % 8;
                 }
                 break;
+            case operation::printInState: {
+                const std::uint8_t choice = input.next();
+                const std::uint8_t from = input.next();
+                const listfuzz::streamSetup setup = listfuzz::readSetup(input);
+                const std::uint64_t seed = input.next() | static_cast<std::uint64_t>(input.next()) << 8;
+                printOther(choice, from, setup, seed, list, model);
+                break;
+            }
+            case operation::grow: {
+                const std::uint8_t amount = input.next();
+                const std::uint8_t kind = input.next();
+                // Up to 320 elements in a list, which is past the stack's 256 in a reverse
+                // walk and keeps the models' own work small; and once, far more.
+                constexpr std::size_t cap = 320;
+                std::size_t length = std::min(amount * std::size_t{2}, cap - std::min(cap, model.size()));
+                if (amount == 255 && !grownLong_ && otherTypes_) {
+                    // Past 256^2 elements the reverse walk's stretches grow beyond 256 nodes; one
+                    // session is enough for that.
+                    length = 65537 + kind % 8;
+                    grownLong_ = true;
+                    stepsLeft_ = 4;
+                }
+                listfuzz::probeRandom rng(kind | static_cast<std::uint64_t>(input.next()) << 8);
+                // The very long list takes the first few common values only (no NaN, which the
+                // model places one at a time), which keeps it quick.
+                const bool veryLong = length > cap;
+                std::vector<T> values(length);
+                for (T& val : values) {
+                    val = veryLong ? valueFrom<T>(static_cast<std::uint8_t>(rng.next() % 7))
+                                   : grownValue(rng, kind);
+                }
+                guarded([&] { list.insert(values.begin(), values.end()); });
+                modelRangeInsert(&list, model, values);
+                break;
+            }
+            case operation::armAllocationFailure: {
+                // A small k mostly; past 200, up to about 1,400 allocations ahead. 49 disarms.
+                const std::uint8_t when = input.next();
+                pendingAllocations_ = when < 200 ? when % 50 : (when - 200) * 25L + input.next();
+                if (when < 200 && when % 50 == 49) {
+                    pendingAllocations_ = -1;
+                }
+                break;
+            }
+            case operation::moveWithAllocator: {
+                const typename List::allocator_type alloc = lists_[other]->get_allocator();
+                lists_[other].reset();
+                models_[other].clear();
+                guarded([&] { lists_[other].emplace(std::move(list), alloc); });
+                models_[other] = std::move(model);
+                model.clear();
+                break;
+            }
+            case operation::selfMoveOrMerge: {
+                List& alias = list;
+                if (input.next() % 2 == 0) {
+                    guarded([&] { list = std::move(alias); });
+                } else {
+                    guarded([&] { list.merge(alias); });
+                }
+                break;
+            }
             case operation::count:
                 break;
+        }
+    }
+
+    // The values a grow step adds: as the other operations make them, or, by `kind`, numbers of
+    // every magnitude and texts up to 8 KiB.
+    static T grownValue(listfuzz::probeRandom& rng, std::uint8_t kind) {
+        if constexpr (std::is_same_v<T, fragile>) {
+            return valueFrom<T>(static_cast<std::uint8_t>(rng.next()));
+        } else {
+            if ((kind & 0x10) != 0) {
+                return listfuzz::randomValue<T>(rng);
+            }
+            return valueFrom<T>(static_cast<std::uint8_t>(rng.next()));
+        }
+    }
+
+    // printInState: the list itself, or one of another element type made on the spot, by the
+    // printer `choice` names.
+    void printOther(std::uint8_t choice, std::uint8_t from, const listfuzz::streamSetup& setup,
+                    std::uint64_t seed, List& list, const std::vector<T>& model) {
+        const unsigned printer = choice % 4;
+        const unsigned subject = (choice >> 2) % 16;
+        if (subject == 0) {
+            // After a failure the loop still calls each element's << where the printers stop, so
+            // an element's failure is armed only while the stream can stay good.
+            const bool streamFails = setup.limited || setup.initial != std::ios_base::goodbit;
+            const auto run = [self = this, streamFails](auto call) {
+                if (streamFails) {
+                    call();
+                } else {
+                    self->guarded(call);
+                }
+            };
+            expectPrinted(listfuzz::printersDisagree(setup, printer, from, list, model, run));
+            return;
+        }
+        // Lists of another type: as many elements as `from` says, twice over, so that a few
+        // hundred are common.
+        if (!otherTypes_) {
+            return;
+        }
+        listfuzz::probeRandom rng(seed);
+        const auto made = [&](auto* kind) {
+            using W = std::remove_pointer_t<decltype(kind)>;
+            std::vector<W> values(from * std::size_t{2});
+            for (W& val : values) {
+                val = listfuzz::randomValue<W>(rng);
+            }
+            unorderedLinkedList<W> other(values.begin(), values.end());
+            expectPrinted(listfuzz::printersDisagree(setup, printer, static_cast<std::size_t>(seed), other,
+                                                     values, [](auto call) { call(); }));
+        };
+        forOtherType(subject - 1, made, std::make_index_sequence<std::tuple_size_v<otherElementTypes>>());
+    }
+
+    // The element types printed besides the session's own: every integer width the printers format
+    // themselves, the floating types, texts, and the character types the stream formats.
+    using otherElementTypes =
+        std::tuple<int, long long, unsigned long long, short, unsigned, long, unsigned short, double, float,
+                   long double, std::string, char, unsigned char, signed char, unsigned long>;
+    template <class Made, std::size_t... Index>
+    static void forOtherType(std::size_t which, Made& made, std::index_sequence<Index...>) {
+        ((which == Index ? made(static_cast<std::tuple_element_t<Index, otherElementTypes>*>(nullptr))
+                         : void()),
+         ...);
+    }
+
+    void expectPrinted(const std::string& disagreement) const {
+        if (!disagreement.empty()) {
+            fail("print in a stream state", disagreement);
         }
     }
 
     // After a failure thrown by an element: the models as they were before the step; the lists
     // must match them (the strong guarantee), except where an operation promises less, whose
     // list is then taken as it stands once checked to be a valid list of its kind.
-    void recover(operation op, std::size_t one, const std::vector<T> (&before)[3]) {
+    // After std::bad_alloc from the failing resource every operation promises the strong
+    // guarantee, and only those that make nodes may meet it.
+    void recover(operation op, std::size_t one, const std::vector<T> (&before)[3], bool allocation) {
+        if (allocation && !makesNodes(op)) {
+            fail("after std::bad_alloc", "an operation that makes no node allocated");
+        }
         models_[0] = before[0];
         models_[1] = before[1];
         auxModel_ = before[2];
@@ -774,8 +975,12 @@ private:
             }
         }
         const std::size_t other = 1 - one;
-        if (op == operation::copyConstruct || op == operation::rangeConstruct) {
+        if (op == operation::copyConstruct || op == operation::rangeConstruct ||
+            op == operation::moveWithAllocator) {
             models_[other].clear();
+        }
+        if (allocation) {
+            return;
         }
         // What the reordering and node-moving operations promise when an element throws: both
         // lists valid, every element in one of them.
@@ -785,12 +990,38 @@ private:
             return;
         }
         const bool basic = op == operation::remove || op == operation::removeIf ||
-                           op == operation::aliasingCalls || (op == operation::rangeInsert && isSorted<List>);
+                           op == operation::aliasingCalls ||
+                           ((op == operation::rangeInsert || op == operation::grow) && isSorted<List>);
         if (basic) {
             models_[one] = elementsOf(*lists_[one]);
             if (!inOrderFor<List>(models_[one])) {
                 fail("after a throw", "the sorted list is out of order");
             }
+        }
+    }
+
+    static bool makesNodes(operation op) {
+        switch (op) {
+            case operation::insert:
+            case operation::insertLast:
+            case operation::copyConstruct:
+            case operation::assign:
+            case operation::moveAssign:
+            case operation::swap:
+            case operation::rangeInsert:
+            case operation::rangeConstruct:
+            case operation::copyListFromOther:
+            case operation::copyListFromOtherKind:
+            case operation::copyListIntoOtherKind:
+            case operation::insertIntoOtherKind:
+            case operation::aliasingCalls:
+            case operation::positional:
+            case operation::resizeOrAssign:
+            case operation::grow:
+            case operation::moveWithAllocator:
+                return true;
+            default:
+                return false;
         }
     }
 
@@ -855,7 +1086,9 @@ private:
     }
 
     // Sorts elements into three groups for remove_if.
-    static std::size_t keyOf(int val) { return static_cast<std::size_t>(val + 4) % 3; }
+    static std::size_t keyOf(int val) {
+        return static_cast<std::size_t>((static_cast<long long>(val) + 4) % 3 + 3) % 3;
+    }
     static std::size_t keyOf(double val) {
         return std::isnan(val) ? 0 : static_cast<std::size_t>(val > 0) + 1;
     }
@@ -872,22 +1105,30 @@ private:
 
     template <class L>
     void checkList(L& list, const std::vector<T>& model, const char* which) const {
-        std::vector<T> chain;
+        // One walk of the chain beside the iterators, with no copy: lists of long texts are
+        // checked after every step.
         const nodeType<T>* final = nullptr;
-        for (const nodeType<T>* node = list.firstPtr(); node != nullptr; node = node->link) {
-            chain.push_back(node->info);
-            final = node;
-            if (chain.size() > model.size()) {
+        std::size_t index = 0;
+        auto it = list.begin();
+        for (const nodeType<T>* node = list.firstPtr(); node != nullptr; node = node->link, ++index, ++it) {
+            if (index == model.size()) {
                 fail(which, "the chain is longer than the model");
             }
+            if (!same(node->info, model[index])) {
+                const std::vector<T> chain = elementsOf(list);
+                fail(which,
+                     "the chain holds [" + printedForm(chain) + "] instead of [" + printedForm(model) + "]");
+            }
+            if (it == list.end() || &*it != &node->info) {
+                fail(which, "the iterators do not visit the chain");
+            }
+            final = node;
         }
-        if (!same(chain, model)) {
-            fail(which,
-                 "the chain holds [" + printedForm(chain) + "] instead of [" + printedForm(model) + "]");
+        if (index != model.size()) {
+            fail(which, "the chain is shorter than the model");
         }
-        if (!std::equal(list.begin(), list.end(), chain.begin(), chain.end(),
-                        [](const T& a, const T& b) { return same(a, b); })) {
-            fail(which, "the iterators do not visit the chain");
+        if (it != list.end()) {
+            fail(which, "the iterators go on past the chain");
         }
         if (list.length() != static_cast<int>(model.size()) || list.isEmptyList() != model.empty()) {
             fail(which, "length() disagrees with the chain");
@@ -919,6 +1160,22 @@ private:
                 fail("elements", std::to_string(fragile::live - 2 * held) + " leaked or destroyed twice");
             }
         }
+        // Every block out of the failing resource is a node of a list over it: nothing leaked.
+        if constexpr (isPmr<List>) {
+            if (watched_ != nullptr) {
+                std::size_t nodes = 0;
+                const auto count = [&](const auto& list) {
+                    nodes += list.get_allocator().resource() == watched_ ? list.size() : 0;
+                };
+                count(*lists_[0]);
+                count(*lists_[1]);
+                count(*aux_);
+                if (watched_->blocks() != static_cast<long>(nodes)) {
+                    fail("the failing resource", std::to_string(watched_->blocks()) + " blocks out for " +
+                                                     std::to_string(nodes) + " nodes");
+                }
+            }
+        }
         // A kept iterator stays valid as long as its element is in the first list.
         if (keptAddress_ != nullptr) {
             bool there = false;
@@ -945,12 +1202,62 @@ private:
     const T* keptAddress_ = nullptr;
     fragile::part pending_ = fragile::part::none;
     int pendingCountdown_ = 0;
+    failingResource* watched_ = nullptr;
+    long pendingAllocations_ = -1;  // the allocation that throws in each operation, counted from 0
+    bool grownLong_ = false;        // a session makes one very long list at most
+    std::size_t stepsLeft_ = 0;     // and keeps it for a few steps
+    bool otherTypes_ = false;
 };
+
+// Makes a resource the default for as long as it lives: lists made with no allocator given, as
+// the copy constructor's are, then take it.
+class defaultResource {
+public:
+    explicit defaultResource(std::pmr::memory_resource* resource)
+        : saved_(std::pmr::set_default_resource(resource)) {}
+    ~defaultResource() { std::pmr::set_default_resource(saved_); }
+    defaultResource(const defaultResource&) = delete;
+    defaultResource& operator=(const defaultResource&) = delete;
+
+private:
+    std::pmr::memory_resource* saved_;
+};
+
+// Lists over a resource that fails on cue beside lists over a pool whose upstream fails on the
+// same count, so that nodes meet allocators of both kinds in copies, moves, swaps and
+// assignments; once every list and the pool are gone, neither resource may have a block out.
+void runOverFailingResources(const std::uint8_t* data, std::size_t size) {
+    failingResource direct;
+    failingResource upstream;
+    {
+        linkedlists::nodePool pool(&upstream);
+        const defaultResource copiesTakeIt(&direct);
+        session<linkedlists::pmr::orderedLinkedList<double>, double>(
+            "sorted list of double over a failing resource, beside one over a pool", &direct, &pool, &direct)
+            .run(byteReader(data, size));
+        session<linkedlists::pmr::unorderedLinkedList<std::string>, std::string>(
+            "insertion-order list of text over a pool, beside one over a failing resource", &pool, &direct,
+            &direct)
+            .run(byteReader(data, size));
+        session<linkedlists::pmr::unorderedLinkedList<fragile>, fragile>(
+            "insertion-order list of throwing elements over a failing resource, beside one over a pool",
+            &direct, &pool, &direct)
+            .run(byteReader(data, size));
+        session<linkedlists::pmr::orderedLinkedList<int>, int>("sorted lists of int over a failing resource",
+                                                               &direct, &direct, &direct)
+            .run(byteReader(data, size));
+    }
+    if (direct.blocks() != 0 || upstream.blocks() != 0) {
+        std::fprintf(stderr, "the failing resources have %ld and %ld blocks out after every list is gone\n",
+                     direct.blocks(), upstream.blocks());
+        std::abort();
+    }
+}
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    session<orderedLinkedList<int>, int>("sorted list of int").run(byteReader(data, size));
+    session<orderedLinkedList<int>, int>("sorted list of int").run(byteReader(data, size), true);
     session<unorderedLinkedList<int>, int>("insertion-order list of int").run(byteReader(data, size));
     session<orderedLinkedList<int, std::greater<int>>, int>("descending sorted list of int")
         .run(byteReader(data, size));
@@ -971,5 +1278,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     session<linkedlists::pmr::unorderedLinkedList<std::string>, std::string>(
         "insertion-order list of text over the node pool", &pool)
         .run(byteReader(data, size));
+
+    runOverFailingResources(data, size);
     return 0;
 }

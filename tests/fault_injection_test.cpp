@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "failingResource.h"
 #include "listTestSupport.h"
 
 namespace {
@@ -85,29 +86,8 @@ struct copyFaults {
     using armed = copyBombArmed;
 };
 
-// A memory resource over global new that fails its allocation after `allocations` more succeed.
-class failingResource : public std::pmr::memory_resource {
-public:
-    static inline int allocationsBeforeFailure = -1;
+using listtest::failingResource;
 
-private:
-    void* do_allocate(std::size_t bytes, std::size_t alignment) override {
-        if (allocationsBeforeFailure == 0) {
-            allocationsBeforeFailure = -1;
-            throw std::bad_alloc();
-        }
-        if (allocationsBeforeFailure > 0) {
-            --allocationsBeforeFailure;
-        }
-        return std::pmr::new_delete_resource()->allocate(bytes, alignment);
-    }
-    void do_deallocate(void* block, std::size_t bytes, std::size_t alignment) override {
-        std::pmr::new_delete_resource()->deallocate(block, bytes, alignment);
-    }
-    bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override {
-        return this == &other;
-    }
-};
 class resourceFailureArmed {
 public:
     explicit resourceFailureArmed(int allocations) {
