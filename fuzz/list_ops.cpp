@@ -866,7 +866,7 @@ private:
             }
             case operation::moveWithAllocator: {
                 const typename List::allocator_type alloc = lists_[other]->get_allocator();
-                lists_[other].reset();
+                resetList(other);
                 models_[other].clear();
                 guarded([&] { lists_[other].emplace(std::move(list), alloc); });
                 models_[other] = std::move(model);
