@@ -6,6 +6,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "listTestSupport.h"
@@ -129,17 +130,20 @@ std::vector<std::pair<int, char>> keysAndTags(const orderedLinkedList<tagged>& l
 
 TEST(orderedList, rangeInsertionPlacesEqualElementsAsOneByOneInsertionDoes) {
     // Many equal keys, in every arrival order a seeded generator gives, into an empty list and
-    // into one that holds the same keys already.
+    // into one that holds the same keys already; the last rounds add ranges of a few hundred,
+    // which the sort of copied values (tagged is small and trivially copyable) merges in many
+    // passes.
+    static_assert(std::is_trivially_copyable_v<tagged>, "the range sorts copies of such elements");
     std::mt19937 generator(2024);
-    for (int round = 0; round < 200; ++round) {
+    for (int round = 0; round < 220; ++round) {
         std::uniform_int_distribution<int> key(0, 1 + round % 6);
         std::vector<tagged> earlier;
         std::vector<tagged> added;
         for (int i = 0; i < round % 9; ++i) {
             earlier.push_back({key(generator), static_cast<char>('A' + i)});
         }
-        for (int i = 0; i < round % 13; ++i) {
-            added.push_back({key(generator), static_cast<char>('a' + i)});
+        for (int i = 0; i < (round < 200 ? round % 13 : 100 + 20 * (round - 200)); ++i) {
+            added.push_back({key(generator), static_cast<char>('a' + i % 26)});
         }
         orderedLinkedList<tagged> oneByOne;
         insertAll(oneByOne, earlier);

@@ -10,7 +10,9 @@
 #include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <iostream>
+#include <new>
 #include <stdexcept>
 #include <type_traits>
 #include <utility>
@@ -531,6 +533,14 @@ protected:
     // The same for a detached chain; if `less` throws, `nodes` holds every node, in some order.
     template <class Less>
     static void sortChain(chain& nodes, Less& less);
+    // The same for elements small and trivially copyable (numbers, say): the values are copied
+    // into one array, sorted there, and written back along the chain, which stays linked as it
+    // was. Sorting contiguous values is several times faster than relinking nodes scattered in
+    // memory, and the nodes keep the order they were made in, so later walks stay sequential.
+    // Takes 2n elements of working storage from operator new, and sorts the chain itself when
+    // none is to be had or the elements are not such. If `less` throws, `nodes` is as it was.
+    template <class Less>
+    static void sortChainValues(chain& nodes, Less& less);
     // Whether no node of `nodes` is ordered before the one before it.
     template <class Less>
     static bool chainInOrder(const chain& nodes, Less& less);
@@ -1669,6 +1679,71 @@ void linkedListType<myType, Allocator>::sortChain(chain& nodes, Less& less) {
         throw;
     }
     nodes = carry;
+}
+
+template <class myType, class Allocator>
+template <class Less>
+void linkedListType<myType, Allocator>::sortChainValues(chain& nodes, Less& less) {
+    if constexpr (std::is_trivially_copyable_v<myType> && sizeof(myType) <= 2 * sizeof(void*)) {
+        const auto n = static_cast<std::size_t>(nodes.length);
+        // Two halves: the values, and room to merge them into; freed however the sort ends.
+        struct buffer {
+            myType* values;
+            explicit buffer(std::size_t count) noexcept
+                : values(static_cast<myType*>(::operator new(2 * count * sizeof(myType), std::nothrow))) {}
+            buffer(const buffer&) = delete;
+            buffer& operator=(const buffer&) = delete;
+            buffer(buffer&&) = delete;
+            buffer& operator=(buffer&&) = delete;
+            ~buffer() { ::operator delete(values); }
+        } room(n);
+        if (room.values == nullptr) {
+            sortChain(nodes, less);
+            return;
+        }
+        // NOLINTBEGIN(cppcoreguidelines-pro-bounds-pointer-arithmetic)
+        myType* from = room.values;
+        myType* to = room.values + n;
+        std::size_t at = 0;
+        for (const nodeType<myType>* node = nodes.head; node != nullptr; node = node->link) {
+            std::memcpy(static_cast<void*>(from + at++), std::addressof(node->info), sizeof(myType));
+        }
+        // Bottom-up and stable: runs of 1, 2, 4, ... merged pairwise, the left run's element first
+        // on a tie.
+        for (std::size_t width = 1; width < n; width *= 2) {
+            for (std::size_t low = 0; low < n; low += 2 * width) {
+                const std::size_t middle = low + width < n ? low + width : n;
+                const std::size_t high = low + 2 * width < n ? low + 2 * width : n;
+                std::size_t left = low;
+                std::size_t right = middle;
+                std::size_t out = low;
+                // Copied as bytes: the buffer holds the values as raw storage, and a trivially
+                // copyable type need not be assignable.
+                const auto move = [&](std::size_t& index) {
+                    std::memcpy(static_cast<void*>(to + out++), from + index++, sizeof(myType));
+                };
+                while (left < middle && right < high) {
+                    move(less(static_cast<const myType&>(from[right]), static_cast<const myType&>(from[left]))
+                             ? right
+                             : left);
+                }
+                while (left < middle) {
+                    move(left);
+                }
+                while (right < high) {
+                    move(right);
+                }
+            }
+            std::swap(from, to);
+        }
+        at = 0;
+        for (nodeType<myType>* node = nodes.head; node != nullptr; node = node->link) {
+            std::memcpy(static_cast<void*>(std::addressof(node->info)), from + at++, sizeof(myType));
+        }
+        // NOLINTEND(cppcoreguidelines-pro-bounds-pointer-arithmetic)
+    } else {
+        sortChain(nodes, less);
+    }
 }
 
 template <class myType, class Allocator>

@@ -182,7 +182,8 @@ public:
         // Every node is made before the chain is touched, so a failed allocation or copy changes
         // nothing; the nodes a throwing comparison leaves unplaced are released.
         const chain added = this->copyChain(begin, end, this->max_size() - this->size());
-        placeChain(added, [this](node* head) noexcept { this->releaseChain(head); });
+        placeChain(
+            added, [this](node* head) noexcept { this->releaseChain(head); }, true);
     }
 
     /// Adds copies of `init`'s elements, as the range insertion.
@@ -379,9 +380,11 @@ private:
 
     // Places the nodes of the detached chain `taken` as inserting their elements one at a time,
     // in their order, would: the steps of the range insertion and of merge. If a comparison
-    // throws, unlinked(head) is called for each chain of nodes not yet linked.
+    // throws, unlinked(head) is called for each chain of nodes not yet linked. With
+    // `sortValues`, small trivially copyable elements are sorted in working storage of their
+    // own (merge takes none).
     template <class Unlinked>
-    void placeChain(chain taken, Unlinked unlinked);
+    void placeChain(chain taken, Unlinked unlinked, bool sortValues);
 
     // Whether every element of `list` is ordered with itself (see orderedWithItself).
     [[nodiscard]] static bool allOrderedWithThemselves(const linkedListType<myType, Allocator>& list) {
@@ -548,12 +551,14 @@ void orderedLinkedList<myType, Compare, Allocator>::merge(orderedLinkedList& oth
     // leaves each node.
     LINKEDLISTS_SAFE_ITERATORS(const typename base::iteratorsFollowNodes follow(other, *this));
     // The nodes not yet placed go back to `other` if a comparison throws.
-    placeChain(other.takeChain(), [&other](node* head) noexcept { other.adoptChain(head); });
+    placeChain(
+        other.takeChain(), [&other](node* head) noexcept { other.adoptChain(head); }, false);
 }
 
 template <class myType, class Compare, class Allocator>
 template <class Unlinked>
-void orderedLinkedList<myType, Compare, Allocator>::placeChain(chain taken, Unlinked unlinked) {
+void orderedLinkedList<myType, Compare, Allocator>::placeChain(chain taken, Unlinked unlinked,
+                                                               bool sortValues) {
     chain sorted{nullptr, nullptr, 0};
     chain unordered{nullptr, nullptr, 0};
     try {
@@ -568,7 +573,11 @@ void orderedLinkedList<myType, Compare, Allocator>::placeChain(chain taken, Unli
         }
         const auto less = [this](const myType& a, const myType& b) { return walksPast(a, b); };
         if (!base::chainInOrder(sorted, less)) {
-            base::sortChain(sorted, less);
+            if (sortValues) {
+                base::sortChainValues(sorted, less);
+            } else {
+                base::sortChain(sorted, less);
+            }
         }
         reverseEqualRuns(sorted);
     } catch (...) {
