@@ -1577,12 +1577,13 @@ void linkedListType<myType, Allocator>::mergeChains(chain& into, chain later, Le
     nodeType<myType>* b = later.head;
     nodeType<myType>* head = nullptr;
     nodeType<myType>* prev = nullptr;
-    const auto laterFirst = [&less](const nodeType<myType>* x, const nodeType<myType>* y) {
-        const bool before = less(static_cast<const myType&>(x->info), static_cast<const myType&>(y->info));
-        LINKEDLISTS_CHECK(
-            EXTENSIVE,
-            !before || !less(static_cast<const myType&>(y->info), static_cast<const myType&>(x->info)),
-            "merge or sort", "the comparison says both a < b and b < a");
+    const auto laterFirst = [&less](const nodeType<myType>* ofLater, const nodeType<myType>* ofInto) {
+        const bool before =
+            less(static_cast<const myType&>(ofLater->info), static_cast<const myType&>(ofInto->info));
+        LINKEDLISTS_CHECK(EXTENSIVE,
+                          !before || !less(static_cast<const myType&>(ofInto->info),
+                                           static_cast<const myType&>(ofLater->info)),
+                          "merge or sort", "the comparison says both a < b and b < a");
         return before;
     };
     try {
@@ -1685,7 +1686,7 @@ template <class myType, class Allocator>
 template <class Less>
 void linkedListType<myType, Allocator>::sortChainValues(chain& nodes, Less& less) {
     if constexpr (std::is_trivially_copyable_v<myType> && sizeof(myType) <= 2 * sizeof(void*)) {
-        const auto n = static_cast<std::size_t>(nodes.length);
+        const auto length = static_cast<std::size_t>(nodes.length);
         // Two halves: the values, and room to merge them into; freed however the sort ends.
         struct buffer {
             myType* values;
@@ -1696,24 +1697,24 @@ void linkedListType<myType, Allocator>::sortChainValues(chain& nodes, Less& less
             buffer(buffer&&) = delete;
             buffer& operator=(buffer&&) = delete;
             ~buffer() { ::operator delete(values); }
-        } room(n);
+        } room(length);
         if (room.values == nullptr) {
             sortChain(nodes, less);
             return;
         }
         // NOLINTBEGIN(cppcoreguidelines-pro-bounds-pointer-arithmetic)
         myType* from = room.values;
-        myType* to = room.values + n;
+        myType* to = room.values + length;
         std::size_t at = 0;
         for (const nodeType<myType>* node = nodes.head; node != nullptr; node = node->link) {
             std::memcpy(static_cast<void*>(from + at++), std::addressof(node->info), sizeof(myType));
         }
         // Bottom-up and stable: runs of 1, 2, 4, ... merged pairwise, the left run's element first
         // on a tie.
-        for (std::size_t width = 1; width < n; width *= 2) {
-            for (std::size_t low = 0; low < n; low += 2 * width) {
-                const std::size_t middle = low + width < n ? low + width : n;
-                const std::size_t high = low + 2 * width < n ? low + 2 * width : n;
+        for (std::size_t width = 1; width < length; width *= 2) {
+            for (std::size_t low = 0; low < length; low += 2 * width) {
+                const std::size_t middle = low + width < length ? low + width : length;
+                const std::size_t high = low + 2 * width < length ? low + 2 * width : length;
                 std::size_t left = low;
                 std::size_t right = middle;
                 std::size_t out = low;

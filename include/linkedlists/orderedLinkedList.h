@@ -388,7 +388,8 @@ private:
 
     // Whether every element of `list` is ordered with itself (see orderedWithItself).
     [[nodiscard]] static bool allOrderedWithThemselves(const linkedListType<myType, Allocator>& list) {
-        for (const myType& element : list) {
+        // A loop of its own rather than std::all_of, whose <algorithm> every user would compile.
+        for (const myType& element : list) {  // NOLINT(readability-use-anyofallof)
             if (!orderedWithItself(element)) {
                 return false;
             }

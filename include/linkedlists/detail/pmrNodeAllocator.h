@@ -50,7 +50,9 @@ public:
     pmrNodeAllocator(const std::pmr::polymorphic_allocator<U>& other) noexcept
         : base(other.resource()), pool_(poolBehind(this->resource())) {}
     pmrNodeAllocator(const pmrNodeAllocator& other) noexcept = default;
+    pmrNodeAllocator(pmrNodeAllocator&& other) noexcept = default;
     pmrNodeAllocator& operator=(const pmrNodeAllocator&) = delete;
+    pmrNodeAllocator& operator=(pmrNodeAllocator&&) = delete;
     ~pmrNodeAllocator() = default;
 
     [[nodiscard]] Node* allocate(std::size_t count) {
