@@ -16,4 +16,13 @@
 #define LINKEDLISTS_NO_UNIQUE_ADDRESS
 #endif
 
+// Whether run-time type information is on: the printers tell a user's facet from the standard's
+// by it, and a pmr list finds a nodePool behind its resource by it. Without it, both take the
+// general way.
+#if defined(__cpp_rtti) || defined(__GXX_RTTI) || defined(_CPPRTTI)
+#define LINKEDLISTS_HAS_RTTI 1
+#else
+#define LINKEDLISTS_HAS_RTTI 0
+#endif
+
 #endif  // LINKEDLISTS_DETAIL_CONFIG_H

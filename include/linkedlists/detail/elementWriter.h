@@ -15,6 +15,7 @@
 #include <type_traits>
 #include <typeinfo>
 
+#include <linkedlists/detail/config.h>
 #include <linkedlists/detail/decimalDigits.h>
 #include <linkedlists/detail/standardLibrary.h>
 
@@ -77,7 +78,7 @@ bool streamFormatsAsToChars(const std::ostream& os) {
         // The classic digits, point and no grouping, put by the standard's own facets. Without
         // run-time type information a facet of the user's cannot be told apart, so every element
         // goes through the stream.
-#if defined(__cpp_rtti) || defined(__GXX_RTTI) || defined(_CPPRTTI)
+#if LINKEDLISTS_HAS_RTTI
         const std::locale loc = os.getloc();
         const auto& put = std::use_facet<std::num_put<char>>(loc);
         const auto& characters = std::use_facet<std::ctype<char>>(loc);

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <new>
 
+#include <linkedlists/detail/config.h>
 #include <linkedlists/detail/poolCore.h>
 
 // The pmr aliases only name std::pmr::polymorphic_allocator; using one needs the resources of
@@ -24,7 +25,7 @@ namespace linkedlists::detail {
 
 // Whether a resource is a nodePool is a cross-cast to the pool's core, which needs run-time type
 // information; without it every resource is called through memory_resource.
-#if defined(__cpp_rtti) || defined(__GXX_RTTI) || defined(_CPPRTTI)
+#if LINKEDLISTS_HAS_RTTI
 template <class Resource>
 poolCore* poolBehind(Resource* resource) noexcept {
     return dynamic_cast<poolCore*>(resource);
