@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <forward_list>
+#include <initializer_list>
 #include <iostream>
 #include <memory>
 #include <memory_resource>
@@ -15,6 +16,7 @@
 #include <streambuf>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <linkedlists/nodePool.h>
@@ -731,42 +733,47 @@ BENCHMARK(rangeInsertStandard)->Name("range_insert/forward_list")->Apply(rangeIn
 // lists over a fresh and a warm nodePool, through poolAllocator (_pool) and as a memory_resource
 // (_pmr_pool), and std::pmr::forward_list over a warm nodePool, a warm
 // unsynchronized_pool_resource and a fresh monotonic_buffer_resource.
+// Registers <operation>/<implementation> for each implementation, at the sizes `sizesOf` gives.
+void registerGroup(
+    const char* operation, void (*sizesOf)(benchmark::internal::Benchmark*),
+    std::initializer_list<std::pair<const char*, void (*)(benchmark::State&)>> implementations) {
+    for (const auto& [implementation, function] : implementations) {
+        benchmark::RegisterBenchmark((std::string(operation) + "/" + implementation).c_str(), function)
+            ->Apply(sizesOf);
+    }
+}
 template <template <class> class Operation>
 void overPools(const char* operation) {
-    const std::string name = operation;
-    const auto add = [&](const char* implementation, void (*function)(benchmark::State&)) {
-        benchmark::RegisterBenchmark((name + "/" + implementation).c_str(), function)->Apply(sizes);
-    };
-    add("linkedlists", Operation<oursWithDefaultAllocator>::run);
-    add("forward_list", Operation<standardWithDefaultAllocator>::run);
-    add("linkedlists_pool_fresh", Operation<oursOverFreshNodePool>::run);
-    add("linkedlists_pool_warm", Operation<oursOverNodePool>::run);
-    add("linkedlists_pmr_pool_fresh", Operation<oursOverFreshNodePoolAsResource>::run);
-    add("linkedlists_pmr_pool_warm", Operation<oursOverNodePoolAsResource>::run);
-    add("forward_list_pmr_nodepool", Operation<standardOverNodePool>::run);
-    add("forward_list_pmr_pool", Operation<standardOverStandardPool>::run);
-    add("forward_list_pmr_monotonic", Operation<standardOverMonotonicBuffer>::run);
+    registerGroup(operation, sizes, {
+        {"linkedlists", Operation<oursWithDefaultAllocator>::run},
+            {"forward_list", Operation<standardWithDefaultAllocator>::run},
+            {"linkedlists_pool_fresh", Operation<oursOverFreshNodePool>::run},
+            {"linkedlists_pool_warm", Operation<oursOverNodePool>::run},
+            {"linkedlists_pmr_pool_fresh", Operation<oursOverFreshNodePoolAsResource>::run},
+            {"linkedlists_pmr_pool_warm", Operation<oursOverNodePoolAsResource>::run},
+            {"forward_list_pmr_nodepool", Operation<standardOverNodePool>::run},
+            {"forward_list_pmr_pool", Operation<standardOverStandardPool>::run},
+            {"forward_list_pmr_monotonic", Operation<standardOverMonotonicBuffer>::run},
 #if defined(LINKEDLISTS_BENCH_BOOST)
-    add("boost_slist_fast_pool", Operation<boostSlistOverFastPool>::run);
+            {"boost_slist_fast_pool", Operation<boostSlistOverFastPool>::run},
 #endif
+    });
 }
 // The same with std::string elements (short texts), against the peers a pooled list of them
 // would be picked over.
 template <template <class> class Operation>
 void overPoolsText(const char* operation) {
-    const std::string name = operation;
-    const auto add = [&](const char* implementation, void (*function)(benchmark::State&)) {
-        benchmark::RegisterBenchmark((name + "/" + implementation).c_str(), function)->Apply(poolSizes);
-    };
-    add("linkedlists", Operation<oursTextWithDefaultAllocator>::run);
-    add("forward_list", Operation<standardTextWithDefaultAllocator>::run);
-    add("linkedlists_pool_warm", Operation<oursTextOverNodePool>::run);
-    add("linkedlists_pmr_pool_warm", Operation<oursTextOverNodePoolAsResource>::run);
-    add("forward_list_pmr_pool", Operation<standardTextOverStandardPool>::run);
-    add("forward_list_pmr_monotonic", Operation<standardTextOverMonotonicBuffer>::run);
+    registerGroup(operation, poolSizes, {
+        {"linkedlists", Operation<oursTextWithDefaultAllocator>::run},
+            {"forward_list", Operation<standardTextWithDefaultAllocator>::run},
+            {"linkedlists_pool_warm", Operation<oursTextOverNodePool>::run},
+            {"linkedlists_pmr_pool_warm", Operation<oursTextOverNodePoolAsResource>::run},
+            {"forward_list_pmr_pool", Operation<standardTextOverStandardPool>::run},
+            {"forward_list_pmr_monotonic", Operation<standardTextOverMonotonicBuffer>::run},
 #if defined(LINKEDLISTS_BENCH_BOOST)
-    add("boost_slist_fast_pool", Operation<boostTextSlistOverFastPool>::run);
+            {"boost_slist_fast_pool", Operation<boostTextSlistOverFastPool>::run},
 #endif
+    });
 }
 template <class Impl>
 struct appendOperation {
