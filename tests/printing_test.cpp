@@ -155,7 +155,7 @@ void expectFailuresLikeTheLoop(const std::vector<T>& values) {
     }
 }
 
-TEST(printing, aStreamThatFailsPartWayEndsUpAsWithTheLoop) {
+TEST(printing, aStreamThatFailsMidwayEndsUpAsWithTheLoop) {
     expectFailuresLikeTheLoop<int>({12, -3, 4567, 0, 89});
     expectFailuresLikeTheLoop<double>({2.5, -0.0, 1e100, 3.14});
     expectFailuresLikeTheLoop<std::string>({"ab", "", "cdef"});

@@ -94,10 +94,10 @@ TEST_P(demonstration, reportsAnOutputThatCannotBeWritten) {
     EXPECT_EQ(closed.out, name + ": write error: Bad file descriptor\n");
 }
 
-// The same when the output fails part-way through the transcript, in the middle of a block the
+// The same when the output fails midway through the transcript, in the middle of a block the
 // program hands over in one write: the file-size limit cuts the write short, and the reason must
 // still be reported. The part that was written is the transcript's beginning.
-TEST_P(demonstration, reportsAnOutputThatFailsPartWay) {
+TEST_P(demonstration, reportsAnOutputThatFailsMidway) {
     const program& p = GetParam();
     const std::string name = p.name;
     const std::string file = ::testing::TempDir() + name + "-cut-short.txt";
