@@ -1246,7 +1246,14 @@ void linkedListType<myType, Allocator>::destroyNode(nodeAllocator& alloc, nodeTy
 template <class myType, class Allocator>
 typename linkedListType<myType, Allocator>::chain linkedListType<myType, Allocator>::copiedChain(
     nodeAllocator& alloc, const linkedListType& other) {
-    return buildChain(alloc, other.begin(), other.end(), max_size());
+    // Straight along the other chain: it holds no more than max_size() elements, so there is no
+    // room to check, and a node's link is the whole step where an iterator's would also test
+    // for before_begin().
+    chainBuilder made(alloc);
+    for (const nodeType<myType>* source = other.first; source != nullptr; source = source->link) {
+        made.add(makeNode(alloc, source->info));
+    }
+    return made.release();
 }
 
 template <class myType, class Allocator>
