@@ -126,8 +126,8 @@ TEST(allocators, theDefaultAllocatorMakesOneAllocationPerNodeAsBefore) {
               10);
     EXPECT_EQ(globalAllocationsDuring([&] { const unorderedLinkedList<int> copy(list); }), 10);
     EXPECT_EQ(globalAllocationsDuring([&] { list.deleteNode(3); }), 0);
-    // (Debug mode's lists hold their registry of iterators besides.)
-#if LINKEDLISTS_HARDENING < LINKEDLISTS_HARDENING_DEBUG
+    // (The checked modes' lists hold their iterators' bookkeeping besides.)
+#if LINKEDLISTS_HARDENING < LINKEDLISTS_HARDENING_EXTENSIVE
     static_assert(sizeof(unorderedLinkedList<int>) == sizeof(void*) * 2 + sizeof(void*) * 2,
                   "a stateless allocator takes no space: a vtable pointer, count, first and last");
 #endif
@@ -189,6 +189,24 @@ TYPED_TEST(pmrLists, aCopyUsesTheDefaultResourceAndAMoveKeepsTheSources) {
     EXPECT_EQ(other.liveBlocks(), 3u);
     EXPECT_EQ(resource.liveBlocks(), 0u);
     EXPECT_TRUE(moved.empty());  // NOLINT(bugprone-use-after-move): left empty on purpose
+}
+
+// Assigning a braced list replaces the elements, never the allocator: the nodes come from the
+// list's own resource, even with a default resource that refuses everything.
+TYPED_TEST(pmrLists, aBracedListAssignedTakesItsNodesFromTheListsResource) {
+    countingResource resource;
+    TypeParam list({3}, &resource);
+    std::pmr::memory_resource* const previous =
+        std::pmr::set_default_resource(std::pmr::null_memory_resource());
+    list = {5, 4};
+    std::pmr::set_default_resource(previous);
+    EXPECT_EQ(list.get_allocator().resource(), &resource);
+    EXPECT_EQ(resource.liveBlocks(), 2u);
+    std::vector<int> expected{5, 4};
+    if constexpr (std::is_same_v<typename TypeParam::iterator, typename TypeParam::const_iterator>) {
+        expected = {4, 5};
+    }
+    EXPECT_EQ(elementsOf(list), expected);
 }
 
 // A list behind a polymorphic_allocator over a nodePool calls the pool directly; one over any
@@ -324,6 +342,45 @@ struct identityAllocator {
 template <class Allocator>
 using identityList = unorderedLinkedList<int, Allocator>;
 
+// An allocator that destroys elements itself but leaves their construction to the default: the
+// two are independent, and each element it held must pass through its destroy().
+template <class T>
+struct destroyingAllocator {
+    using value_type = T;
+    static inline int destroyed = 0;
+
+    destroyingAllocator() = default;
+    template <class U>
+    destroyingAllocator(const destroyingAllocator<U>& /*other*/) {}  // NOLINT(google-explicit-constructor)
+
+    T* allocate(std::size_t n) { return std::allocator<T>().allocate(n); }
+    void deallocate(T* block, std::size_t n) { std::allocator<T>().deallocate(block, n); }
+    template <class U>
+    void destroy(U* element) {
+        ++destroyed;
+        element->~U();
+    }
+    friend bool operator==(const destroyingAllocator&, const destroyingAllocator&) { return true; }
+    friend bool operator!=(const destroyingAllocator&, const destroyingAllocator&) { return false; }
+};
+
+template <class List>
+class allocatorDestroys : public ::testing::Test {};
+using destroyingLists =
+    ::testing::Types<orderedLinkedList<std::string, std::less<std::string>, destroyingAllocator<std::string>>,
+                     unorderedLinkedList<std::string, destroyingAllocator<std::string>>>;
+TYPED_TEST_SUITE(allocatorDestroys, destroyingLists);
+
+TYPED_TEST(allocatorDestroys, everyElementWithoutConstructingThemItself) {
+    destroyingAllocator<std::string>::destroyed = 0;
+    {
+        TypeParam list{"b", "a", "c"};
+        list.pop_front();
+        EXPECT_EQ(destroyingAllocator<std::string>::destroyed, 1);
+    }
+    EXPECT_EQ(destroyingAllocator<std::string>::destroyed, 3);
+}
+
 long long nodesOf(int identity) { return liveByIdentity()[identity]; }
 
 template <class Traits>
@@ -369,6 +426,14 @@ TYPED_TEST(propagation, copyConstructionSelectsItsAllocatorAndAssignmentPropagat
             EXPECT_EQ(nodesOf(targetIdentity), TypeParam::copyPropagates ? 0 : 3);
         }
     }
+}
+
+TYPED_TEST(propagation, aBracedListAssignedKeepsTheAllocator) {
+    identityList<typename TypeParam::allocator> list({1}, typename TypeParam::allocator(1));
+    list = {2, 3};
+    EXPECT_EQ(list.get_allocator().identity, 1);
+    EXPECT_EQ(nodesOf(1), 2);
+    EXPECT_EQ(elementsOf(list), (std::vector<int>{2, 3}));
 }
 
 TYPED_TEST(propagation, moveAssignmentTakesTheChainOrMovesElementByElement) {
@@ -500,6 +565,8 @@ TEST(nodePool, poolAllocatorServesAListWithoutVirtualCallsAndKeepsItsPool) {
         const int chunks = upstream.allocations;
 
         pooledList elsewhere({9}, &otherPool);
+        elsewhere = {7, 8};  // assigned in place, with nodes of its own pool
+        EXPECT_EQ(elementsOf(elsewhere), (std::vector<int>{7, 8}));
         elsewhere = list;  // copies into its own pool
         EXPECT_EQ(elsewhere.get_allocator().pool(), &otherPool);
         EXPECT_EQ(elementsOf(elsewhere), (std::vector<int>{0, 1, 2, 3}));

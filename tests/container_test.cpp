@@ -70,8 +70,8 @@ static_assert(sizeof(orderedLinkedList<int>) == sizeof(linkedListType<int>));
 static_assert(sizeof(orderedLinkedList<int, std::greater<int>>) == sizeof(linkedListType<int>));
 #endif
 
-// Two arguments of the element type never pick the range operations.
-static_assert(!std::is_constructible_v<unorderedLinkedList<int>, int, int>);
+// Two arguments of the element type never pick the range operations (for the insertion-order
+// list they are a count and a value: see the count constructors' tests).
 static_assert(!std::is_constructible_v<orderedLinkedList<long>, long, long>);
 
 // A sorted list must not be swapped with an insertion-order one, nor assigned from one.
@@ -373,6 +373,34 @@ TYPED_TEST(container, aListOfIntMaxElementsRefusesMoreAndStaysAsItWas) {
     EXPECT_EQ(list.length(), INT_MAX);
     EXPECT_EQ(elementsOf(list), (std::vector<int>{1, 2, 3}));
     list.pretendLength(3);
+}
+
+// Nodes passed from another list count against the length as new ones do: a splice or a merge
+// that would pass INT_MAX throws before anything moves.
+TYPED_TEST(container, spliceAndMergeRefuseToPassIntMaxAndMoveNothing) {
+    if (LINKEDLISTS_HARDENING >= LINKEDLISTS_HARDENING_DEBUG) {
+        GTEST_SKIP() << "the length is set by hand, which breaks what debug mode checks";
+    }
+    lengthSetByHand<TypeParam> list{1, 2};
+    TypeParam other{3, 4};
+    list.pretendLength(INT_MAX - 1);
+    EXPECT_THROW(list.merge(other), std::length_error);
+    if constexpr (std::is_same_v<TypeParam, unorderedLinkedList<int>>) {
+        EXPECT_THROW(list.splice_after(list.cbegin(), other), std::length_error);
+        EXPECT_THROW(list.splice_after(list.cbegin(), other, other.cbefore_begin(), other.cend()),
+                     std::length_error);
+        EXPECT_EQ(elementsOf(other), (std::vector<int>{3, 4}));
+        list.splice_after(list.cbegin(), other, other.cbefore_begin());  // one more fits
+        EXPECT_EQ(list.size(), list.max_size());
+        EXPECT_THROW(list.splice_after(list.cbegin(), other, other.cbefore_begin()), std::length_error);
+        EXPECT_EQ(elementsOf(list), (std::vector<int>{1, 3, 2}));
+        EXPECT_EQ(elementsOf(other), (std::vector<int>{4}));
+        list.pretendLength(3);
+    } else {
+        EXPECT_EQ(elementsOf(list), (std::vector<int>{1, 2}));
+        EXPECT_EQ(elementsOf(other), (std::vector<int>{3, 4}));
+        list.pretendLength(2);
+    }
 }
 
 }  // namespace

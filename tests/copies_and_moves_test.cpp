@@ -32,7 +32,8 @@ std::string textOf(const std::vector<T>& elements) {
 static_assert(std::is_copy_constructible_v<orderedLinkedList<int>>);
 static_assert(std::is_copy_constructible_v<unorderedLinkedList<std::string>>);
 static_assert(std::is_copy_assignable_v<orderedLinkedList<int>>);
-#if LINKEDLISTS_HARDENING < LINKEDLISTS_HARDENING_DEBUG
+// (The checked modes' lists hold their iterators' bookkeeping besides.)
+#if LINKEDLISTS_HARDENING < LINKEDLISTS_HARDENING_EXTENSIVE
 static_assert(sizeof(orderedLinkedList<int>) == 4 * sizeof(void*) &&
                   sizeof(unorderedLinkedList<int>) == 4 * sizeof(void*),
               "an empty allocator and comparison take no space");
@@ -90,9 +91,10 @@ TEST(derivedClasses, seeNoNameOfTheComparisonOrTheAllocator) {
     EXPECT_EQ(list.memory, list.get_allocator());
 }
 
-// A comparison whose copy throws while armed; it orders ascending or descending.
+// A comparison whose copy, or swap, throws while armed; it orders ascending or descending.
 struct fragileOrder {
     static inline bool copyThrows = false;
+    static inline bool swapThrows = false;
     bool descending = false;
 
     fragileOrder() = default;
@@ -107,6 +109,12 @@ struct fragileOrder {
     fragileOrder& operator=(fragileOrder&&) noexcept = default;
     ~fragileOrder() = default;
     bool operator()(int a, int b) const { return descending ? b < a : a < b; }
+    friend void swap(fragileOrder& a, fragileOrder& b) {
+        if (swapThrows) {
+            throw std::runtime_error("comparison swap failed");
+        }
+        std::swap(a.descending, b.descending);
+    }
 };
 
 TEST(sortedAssignment, isStrongWhenCopyingTheComparisonThrows) {
@@ -141,6 +149,38 @@ TEST(sortedMoves, leaveTheSourceSortingWithItsComparison) {
     EXPECT_EQ(elementsOf(constructed), (std::vector<int>{6, 5}));
     assigned.insert(0);
     EXPECT_EQ(elementsOf(assigned), (std::vector<int>{2, 1, 0}));
+}
+
+// The comparison is copied before the chain is taken, so a copy that throws leaves the source whole.
+TEST(sortedMoves, leaveTheSourceWholeWhenCopyingTheComparisonThrows) {
+    using list = orderedLinkedList<int, fragileOrder>;
+    list source({1, 2, 3}, fragileOrder(true));
+    fragileOrder::copyThrows = true;
+    EXPECT_THROW(list moved(std::move(source)), std::runtime_error);
+    EXPECT_THROW(list moved(std::move(source), std::allocator<int>()), std::runtime_error);
+    fragileOrder::copyThrows = false;
+    EXPECT_EQ(elementsOf(source), (std::vector<int>{3, 2, 1}));  // NOLINT(bugprone-use-after-move)
+    const list moved(std::move(source));
+    EXPECT_EQ(elementsOf(moved), (std::vector<int>{3, 2, 1}));
+}
+
+// The comparisons are swapped before the chains, so a swap of them that throws leaves each list
+// with its own elements under its own order.
+TEST(sortedSwap, leavesEachListInItsOwnOrderWhenSwappingTheComparisonsThrows) {
+    using list = orderedLinkedList<int, fragileOrder>;
+    list ascending({1, 3}, fragileOrder(false));
+    list descending({2, 4}, fragileOrder(true));
+    fragileOrder::swapThrows = true;
+    EXPECT_THROW(ascending.swap(descending), std::runtime_error);
+    fragileOrder::swapThrows = false;
+    ascending.insert(2);
+    descending.insert(3);
+    EXPECT_EQ(elementsOf(ascending), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(elementsOf(descending), (std::vector<int>{4, 3, 2}));
+    swap(ascending, descending);
+    EXPECT_EQ(elementsOf(ascending), (std::vector<int>{4, 3, 2}));
+    ascending.insert(1);
+    EXPECT_EQ(elementsOf(ascending), (std::vector<int>{4, 3, 2, 1}));
 }
 
 // A NaN is ordered with nothing, so a source holding one is never taken as already in order: it

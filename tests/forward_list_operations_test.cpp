@@ -170,6 +170,16 @@ TEST(forwardListModel, aRandomScriptOfEditsGivesWhatForwardListGives) {
     }
 }
 
+// A test case's name made of its description, for the tables below.
+template <class Case>
+std::string caseName(const ::testing::TestParamInfo<Case>& instance) {
+    std::string name;
+    for (const char* c = instance.param.name; *c != '\0'; ++c) {
+        name += std::isalnum(static_cast<unsigned char>(*c)) != 0 ? *c : '_';
+    }
+    return name;
+}
+
 // The edges of the positional operations, each from a fresh list: what remains and where the
 // final node ended up.
 struct edgeCase {
@@ -308,14 +318,7 @@ TEST_P(positionalEdges, agreeWithForwardList) {
     expectSameAs(list, model, edge.name);
 }
 
-INSTANTIATE_TEST_SUITE_P(unorderedList, positionalEdges, ::testing::ValuesIn(edgeCases),
-                         [](const ::testing::TestParamInfo<edgeCase>& instance) {
-                             std::string name;
-                             for (const char* c = instance.param.name; *c != '\0'; ++c) {
-                                 name += std::isalnum(static_cast<unsigned char>(*c)) != 0 ? *c : '_';
-                             }
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(unorderedList, positionalEdges, ::testing::ValuesIn(edgeCases), caseName<edgeCase>);
 
 TEST(unorderedListSort, isStableAndTakesAComparison) {
     std::vector<tagged> values;
@@ -534,5 +537,109 @@ static_assert(
                    linkedlists::pmr::orderedLinkedList<int>>);
 static_assert(std::is_same_v<::orderedLinkedList<int>, linkedlists::orderedLinkedList<int>>);
 static_assert(std::is_same_v<::nodeType<int>, linkedlists::nodeType<int>>);
+// A braced list and a comparison, or a braced list and an allocator, as std::multiset deduces them.
+static_assert(std::is_same_v<decltype(linkedlists::orderedLinkedList({3, 1, 2}, std::greater<int>())),
+                             linkedlists::orderedLinkedList<int, std::greater<int>>>);
+static_assert(std::is_same_v<decltype(linkedlists::orderedLinkedList({3, 1, 2}, std::allocator<int>())),
+                             linkedlists::orderedLinkedList<int>>);
+// Two integers are a count and a value.
+static_assert(
+    std::is_same_v<decltype(linkedlists::unorderedLinkedList(2, 5)), linkedlists::unorderedLinkedList<int>>);
+
+// Splices between two lists, each from fresh lists a = {1, 2, 3} and b = {7, 8, 9}, against the
+// same splice of two std::forward_list.
+struct twoListSplice {
+    const char* name;
+    void (*edit)(unorderedLinkedList<int>& a, unorderedLinkedList<int>& b);
+    void (*model)(std::forward_list<int>& a, std::forward_list<int>& b);
+};
+
+const twoListSplice twoListSplices[] = {
+    {"the first element to the front",
+     [](auto& a, auto& b) { a.splice_after(a.cbefore_begin(), b, b.cbefore_begin()); },
+     [](auto& a, auto& b) { a.splice_after(a.cbefore_begin(), b, b.cbefore_begin()); }},
+    {"the final element after the first",
+     [](auto& a, auto& b) { a.splice_after(a.cbegin(), b, std::next(b.cbegin())); },
+     [](auto& a, auto& b) { a.splice_after(a.cbegin(), b, std::next(b.cbegin())); }},
+    {"a middle element to the end",
+     [](auto& a, auto& b) { a.splice_after(std::next(a.cbegin(), 2), b, b.cbegin()); },
+     [](auto& a, auto& b) { a.splice_after(std::next(a.cbegin(), 2), b, b.cbegin()); }},
+    {"a range to the front",
+     [](auto& a, auto& b) {
+         a.splice_after(a.cbefore_begin(), b, b.cbefore_begin(), std::next(b.cbegin(), 2));
+     },
+     [](auto& a, auto& b) {
+         a.splice_after(a.cbefore_begin(), b, b.cbefore_begin(), std::next(b.cbegin(), 2));
+     }},
+    {"a range to the end of the other",
+     [](auto& a, auto& b) { a.splice_after(std::next(a.cbegin()), b, b.cbegin(), b.cend()); },
+     [](auto& a, auto& b) { a.splice_after(std::next(a.cbegin()), b, b.cbegin(), b.cend()); }},
+    {"all of the other after the first", [](auto& a, auto& b) { a.splice_after(a.cbegin(), b); },
+     [](auto& a, auto& b) { a.splice_after(a.cbegin(), b); }},
+};
+
+class splicesBetweenLists : public ::testing::TestWithParam<twoListSplice> {};
+
+TEST_P(splicesBetweenLists, agreeWithForwardList) {
+    const twoListSplice& splice = GetParam();
+    unorderedLinkedList<int> a{1, 2, 3};
+    unorderedLinkedList<int> b{7, 8, 9};
+    std::forward_list<int> aModel{1, 2, 3};
+    std::forward_list<int> bModel{7, 8, 9};
+    splice.edit(a, b);
+    splice.model(aModel, bModel);
+    expectSameAs(a, aModel, splice.name);
+    expectSameAs(b, bModel, splice.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(unorderedList, splicesBetweenLists, ::testing::ValuesIn(twoListSplices),
+                         caseName<twoListSplice>);
+
+// unique releases what it removes only once it is done, so that its predicate may read an
+// element it removes, as remove's value may be one.
+TEST(unorderedListUnique, mayReadAnElementItRemoves) {
+    unorderedLinkedList<int> list{1, 1, 1, 2};
+    std::forward_list<int> model{1, 1, 1, 2};
+    const int& second = *std::next(list.cbegin());
+    const int& secondInModel = *std::next(model.cbegin());
+    EXPECT_EQ(list.unique([&second](int a, int b) { return a == b && b == second; }), 2u);
+    model.unique([&secondInModel](int a, int b) { return a == b && b == secondInModel; });
+    expectSameAs(list, model, "unique");
+}
+
+// The standard applies predicates and comparisons to the elements as the list's iterators reach
+// them: modifiable in the insertion-order list, so a lambda over int& is taken.
+TEST(unorderedListPredicates, takeTheElementsAsModifiable) {
+    unorderedLinkedList<int> list{3, 1, 2, 2};
+    unorderedLinkedList<int> other{0, 4};
+    list.sort([](int& a, int& b) { return a < b; });
+    EXPECT_EQ(list.unique([](int& a, int& b) { return a == b; }), 1u);
+    list.merge(other, [](int& a, int& b) { return a < b; });
+    EXPECT_EQ(list.remove_if([](int& element) { return element == 4; }), 1u);
+    EXPECT_EQ(erase_if(list, [](int& element) { return element == 0; }), 1u);
+    EXPECT_EQ(elementsOf(list), (std::vector<int>{1, 2, 3}));
+}
+
+// The count constructors, as std::forward_list has them.
+TEST(unorderedListCounts, makeAListOfValueInitialisedElementsOrOfCopies) {
+    std::pmr::monotonic_buffer_resource resource;
+    const linkedlists::pmr::unorderedLinkedList<int> zeros(3, &resource);
+    const linkedlists::pmr::unorderedLinkedList<int> sevens(2, 7, &resource);
+    const unorderedLinkedList<int> fives(2, 5);
+    const unorderedLinkedList<std::string> none(0);
+    EXPECT_EQ(elementsOf(zeros), (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(zeros.get_allocator().resource(), &resource);
+    EXPECT_EQ(elementsOf(sevens), (std::vector<int>{7, 7}));
+    EXPECT_EQ(sevens.get_allocator().resource(), &resource);
+    EXPECT_EQ(elementsOf(fives), (std::vector<int>{5, 5}));
+    EXPECT_TRUE(none.empty());
+    EXPECT_THROW(unorderedLinkedList<int>(unorderedLinkedList<int>::max_size() + 1), std::length_error);
+    EXPECT_THROW(unorderedLinkedList<int>(unorderedLinkedList<int>::max_size() + 1, 1), std::length_error);
+    {
+        const copyBombArmed armed(2);
+        EXPECT_THROW(unorderedLinkedList<copyBomb>(4, copyBomb(1)), std::runtime_error);
+    }
+    EXPECT_EQ(copyBomb::live, 0);
+}
 
 }  // namespace

@@ -99,6 +99,19 @@ std::vector<misuse> misuses() {
              ints list{1, 2, 3};
              list.erase_after(std::next(list.cbegin()), list.cbegin());
          }},
+        {"erase_after up to before_begin()", fast, false,
+         "erase_after: the range's end is before_begin\\(\\)",
+         [] {
+             ints list{1, 2};
+             list.erase_after(list.cbefore_begin(), list.cbefore_begin());
+         }},
+        {"splice_after of a range up to before_begin()", fast, false,
+         "splice_after: the range's end is before_begin\\(\\)",
+         [] {
+             ints list{1};
+             ints other{2, 3};
+             list.splice_after(list.cbegin(), other, other.cbefore_begin(), other.cbefore_begin());
+         }},
         {"insert_after at end()", fast, false, "insert_after: the position is the end",
          [] {
              ints list{1};
@@ -165,6 +178,40 @@ std::vector<misuse> misuses() {
              ints list{1};
              ints other{2};
              list.erase_after(other.cbefore_begin());
+         }},
+        {"an iterator that went with its element in a swap", extensive, false,
+         "erase_after: the iterator belongs to another list",
+         [] {
+             ints list{1, 2, 3};
+             ints other{10};
+             const auto it = std::next(list.cbegin());
+             list.swap(other);
+             list.erase_after(it);
+         }},
+        {"an iterator that went with its element in a splice", extensive, false,
+         "insert_after: the iterator belongs to another list",
+         [] {
+             ints list{1, 2};
+             ints other{3};
+             const auto first = list.cbegin();
+             other.splice_after(other.cbegin(), list);
+             list.insert_after(first, 4);
+         }},
+        {"comparison of an iterator whose element is gone", debug, false,
+         "iterator comparison: the element is gone",
+         [] {
+             std::pmr::monotonic_buffer_resource one;
+             std::pmr::monotonic_buffer_resource two;
+             linkedlists::pmr::unorderedLinkedList<int> list({1, 2}, &one);
+             const auto it = list.cbegin();
+             const linkedlists::pmr::unorderedLinkedList<int> moved(std::move(list), &two);
+             static_cast<void>(it == moved.cbegin());
+         }},
+        {"comparison with a singular iterator", debug, false,
+         "iterator comparison: the iterators are not of one list, or one of them is singular",
+         [] {
+             const ints list{1};
+             static_cast<void>(list.cbegin() != ints::const_iterator{});
          }},
         {"a splice into its own range", extensive, false,
          "splice_after: the position lies in the range moved",

@@ -74,6 +74,20 @@ protected:
     static_assert(std::is_same_v<typename nodeTraits::pointer, nodeType<myType>*>,
                   "linkedListType<T, Allocator>: the allocator's pointer must be a plain pointer");
 
+    // The textbook's four virtual operations take `const myType&` where the element type allows
+    // what they do: insert and insertLast copy, search and deleteNode compare with ==. Where it
+    // does not, they take a type that no argument converts to, so that the class still
+    // instantiates and a call does not compile.
+    static constexpr bool copiesElements = linkedlists::detail::copyableElement<myType>::value;
+    static constexpr bool comparesElements = linkedlists::detail::comparableElement<myType>::value;
+    using copiedElement = linkedlists::detail::argumentIf<myType, copiesElements>;
+    using comparedElement = linkedlists::detail::argumentIf<myType, comparesElements>;
+    // What a list's copy constructors and copy assignment take: the list itself when its elements
+    // can be copied. Otherwise there is no copy constructor, and the declared move constructor
+    // deletes the implicit one, so that the list is not copy constructible.
+    template <class List>
+    using copySource = linkedlists::detail::argumentIf<List, copiesElements>;
+
     /// \endcond
 public:
     /// The allocator the list was given.
@@ -110,12 +124,12 @@ public:
     /// If an allocation or an element copy throws, the nodes made so far are released and the
     /// exception propagates. The textbook form takes its source as non-constant; the constant
     /// form beside it makes the lists copyable as every standard container is.
-    linkedListType(linkedListType& list);
+    linkedListType(copySource<linkedListType>& list);
     /// \overload
-    linkedListType(const linkedListType& list);
+    linkedListType(const copySource<linkedListType>& list);
 
     /// The same, with nodes from `alloc`. O(n); as the copy constructor when something throws.
-    linkedListType(const linkedListType& list, const Allocator& alloc);
+    linkedListType(const copySource<linkedListType>& list, const Allocator& alloc);
 
     /// Takes over `list`'s chain and its allocator; `list` is left empty and usable. O(1), never
     /// throws.
@@ -208,21 +222,23 @@ public:
         return os;
     }
 
-    /// True when some element == val. O(n).
-    virtual const bool search(const myType& val) = 0;
+    /// True when some element == val. O(n). Takes `const myType&`; for an element type without
+    /// ==, a type that no argument converts to (a call does not compile).
+    virtual const bool search(const comparedElement& val) = 0;
 
     /// The same walk on a constant list: what both lists' own search() answers. O(n); never
     /// copies or allocates.
-    [[nodiscard]] const bool search(const myType& val) const;
+    [[nodiscard]] const bool search(const comparedElement& val) const;
 
-    /// Adds a copy of val where the concrete list places new elements.
-    virtual void insert(const myType& val) = 0;
+    /// Adds a copy of val where the concrete list places new elements. Takes `const myType&`; for
+    /// an element type that cannot be copied, a type that no argument converts to.
+    virtual void insert(const copiedElement& val) = 0;
 
     /// Adds a copy of val; the concrete list says where.
-    virtual void insertLast(const myType& val) = 0;
+    virtual void insertLast(const copiedElement& val) = 0;
 
     /// Removes the first element == val, or writes why it cannot.
-    virtual void deleteNode(const myType& val) = 0;
+    virtual void deleteNode(const comparedElement& val) = 0;
 
     /// Forward iterators over the elements, first to last, as constant. O(1), never throw.
     /// An iterator stays valid until its element is deleted or the list is cleared, assigned to or
@@ -252,14 +268,17 @@ public:
     /// val may be an element of the list. If == throws, the elements removed so far stay removed
     /// and the list is valid; nothing leaks.
     size_type remove(const myType& val) {
-        return remove_if([&val](const myType& element) { return element == val; });
+        return removeIfNodes([&val](const myType& element) { return element == val; });
     }
 
     /// Removes every element for which pred(element) is true and returns how many went; writes
-    /// nothing. O(n). If pred throws, the elements removed so far stay removed and the list is
-    /// valid; nothing leaks.
+    /// nothing. O(n). pred sees the elements as constant (the insertion-order list's own
+    /// remove_if passes them as modifiable). If pred throws, the elements removed so far stay
+    /// removed and the list is valid; nothing leaks.
     template <class Predicate>
-    size_type remove_if(Predicate pred);
+    size_type remove_if(Predicate pred) {
+        return removeIfNodes([&pred](const myType& element) { return pred(element); });
+    }
 
     /// The position before the first element, for the operations that act after a position;
     /// ++ gives begin(). It is never dereferenced. O(1), never throws.
@@ -292,7 +311,7 @@ protected:
     // moves each element into a node of its own instead, which may throw (the list is then as
     // before). Both are protected so that a list cannot be assigned through a reference to the
     // base from a list of the other kind; the concrete lists' own assignments are public.
-    linkedListType& operator=(const linkedListType& otherList);
+    linkedListType& operator=(const copySource<linkedListType>& otherList);
     // NOLINTNEXTLINE(performance-noexcept-move-constructor): false only between unequal allocators
     linkedListType& operator=(linkedListType&& otherList) noexcept(movesFreely);
 
@@ -300,6 +319,26 @@ protected:
     // offer swap() for lists of their own kind only, since a sorted list must not receive an
     // insertion-order chain.
     void swapContents(linkedListType& otherList) noexcept;
+
+    // For the concrete lists' move constructors, which make their own parts before they take
+    // `list`'s nodes, so that a part whose copy throws leaves `list` as it was: the allocator
+    // moved from `list`, and an empty chain.
+    struct allocatorOf {};
+    linkedListType(allocatorOf /*tag*/, linkedListType& list) noexcept
+        : alloc_(std::move(list.nodeAlloc())) {}
+    // Takes `list`'s nodes when the allocators are equal, O(1); otherwise moves each element into
+    // a node of this list's allocator, O(n), as the move constructor with an allocator does.
+    // `list` is left empty.
+    void moveContentsOf(linkedListType& list);
+
+    // Nodes of this list pass to another (a swap, a splice, a merge, a move): extensive mode's
+    // iterators made before then are looked for along the chain. Nothing in the other modes.
+    void nodesLeave() noexcept {
+#if LINKEDLISTS_HARDENING >= LINKEDLISTS_HARDENING_EXTENSIVE && \
+    LINKEDLISTS_HARDENING < LINKEDLISTS_HARDENING_DEBUG
+        ++handedOver_;
+#endif
+    }
 
     // The concrete lists' swap(): the chains, and the allocators when propagate_on_container_swap
     // says so; O(1), never throws. Between unequal allocators that do not propagate, each list
@@ -429,7 +468,7 @@ protected:
             LINKEDLISTS_CHECK(DEBUG, !pos.isGone(), operation, linkedlists::detail::positionGoneMessage));
         LINKEDLISTS_CHECK(FAST, pos.at_ != 0, operation, "the position is the end, or a singular iterator");
 #if LINKEDLISTS_HARDENING >= LINKEDLISTS_HARDENING_EXTENSIVE
-        if (pos.owner() != this) {
+        if (!pos.surelyOf(this)) {
             const bool here = pos.isBeforeBegin() ? pos.at_ == (const_iterator::beforeBegin(&first).at_)
                                                   : holdsNode(pos.here());
             LINKEDLISTS_CHECK(EXTENSIVE, here, operation, "the iterator belongs to another list");
@@ -442,6 +481,14 @@ protected:
         checkPosition(pos, operation);
         LINKEDLISTS_CHECK(FAST, (pos.isBeforeBegin() ? first : pos.raw()->link) != nullptr, operation,
                           "no element follows the position");
+    }
+    // The end of a range (pos, stop): not gone (debug), and not before_begin(), which no range
+    // ends at (fast: it would stand for the end).
+    static void checkRangeEnd([[maybe_unused]] const_iterator stop,
+                              [[maybe_unused]] const char* operation) noexcept {
+        LINKEDLISTS_SAFE_ITERATORS(
+            LINKEDLISTS_CHECK(DEBUG, !stop.isGone(), operation, "the range's end is gone"));
+        LINKEDLISTS_CHECK(FAST, !stop.isBeforeBegin(), operation, "the range's end is before_begin()");
     }
     // The same for a position that must be an element: not before_begin() either.
     void checkElement([[maybe_unused]] const_iterator pos,
@@ -519,9 +566,10 @@ protected:
 
     // Moves the nodes after `prev` in `from` up to `stop` (not included) to after `at` in this
     // list, keeping both lists' last and count right. O(k) for k nodes, to count them; `from`
-    // may be this list when `at` is not among the nodes moved.
+    // may be this list when `at` is not among the nodes moved. Throws std::length_error, before
+    // anything moves, when this list cannot hold the nodes besides its own.
     void spliceBetween(nodeType<myType>* at, linkedListType& from, nodeType<myType>* prev,
-                       nodeType<myType>* stop) noexcept;
+                       nodeType<myType>* stop);
 
     // Detaches the whole chain: the list is empty and the caller holds the nodes.
     chain takeChain() noexcept;
@@ -562,9 +610,38 @@ protected:
     static void mergeChains(chain& into, chain later, Less& less);
 
     // Removes each element for which same(kept, element) holds with the element kept before it;
-    // returns how many went. O(n). If `same` throws, those removed so far stay removed.
+    // returns how many went. O(n). The nodes removed are released at the end, so that `same` may
+    // refer to one of them. If `same` throws, those removed so far stay removed.
     template <class Same>
     size_type uniqueNodes(Same same);
+
+    // Removes every element for which pred(element) holds, the element passed as modifiable;
+    // returns how many went. O(n); the nodes removed are released at the end, as for uniqueNodes.
+    template <class Predicate>
+    size_type removeIfNodes(Predicate pred);
+
+    // Gathers the nodes an operation unlinks and releases them when it ends, however it ends.
+    class removedNodes {
+    public:
+        explicit removedNodes(linkedListType& list) noexcept : list_(list) {}
+        ~removedNodes() { list_.releaseChain(head_); }
+        removedNodes(const removedNodes&) = delete;
+        removedNodes& operator=(const removedNodes&) = delete;
+        removedNodes(removedNodes&&) = delete;
+        removedNodes& operator=(removedNodes&&) = delete;
+
+        void add(nodeType<myType>* node) noexcept {
+            node->link = head_;
+            head_ = node;
+            ++count_;
+        }
+        [[nodiscard]] size_type size() const noexcept { return count_; }
+
+    private:
+        linkedListType& list_;
+        nodeType<myType>* head_ = nullptr;
+        size_type count_ = 0;
+    };
 
     // Turns the chain around. O(n), never throws.
     void reverseNodes() noexcept;
@@ -664,8 +741,6 @@ protected:
         const linkedListType& to_;
     };
     // NOLINTEND(cppcoreguidelines-pro-type-reinterpret-cast,performance-no-int-to-ptr)
-    // For the concrete lists' checks of a range's end.
-    static bool positionGone(const_iterator pos) noexcept { return pos.isGone(); }
 #endif
 
     /// \endcond
@@ -683,6 +758,9 @@ private:
 #if LINKEDLISTS_HARDENING >= LINKEDLISTS_HARDENING_DEBUG
     // Debug mode: the list's live iterators. A constant list makes iterators too.
     mutable linkedlists::detail::iteratorRegistry iterators_{this};
+#elif LINKEDLISTS_HARDENING >= LINKEDLISTS_HARDENING_EXTENSIVE
+    // Extensive mode: how many times nodes have left this list for another (see nodesLeave).
+    std::size_t handedOver_ = 0;
 #endif
 
     // A copy of a node's element, or T() for no node: what front() and back() give.
@@ -784,8 +862,11 @@ public:
         return before;
     }
 
-    friend bool operator==(basicIterator a, basicIterator b) noexcept { return a.at_ == b.at_; }
-    friend bool operator!=(basicIterator a, basicIterator b) noexcept { return a.at_ != b.at_; }
+    friend bool operator==(const basicIterator& a, const basicIterator& b) noexcept {
+        LINKEDLISTS_SAFE_ITERATORS(checkComparable(a, b));
+        return a.at_ == b.at_;
+    }
+    friend bool operator!=(const basicIterator& a, const basicIterator& b) noexcept { return !(a == b); }
 
 private:
     friend class linkedListType;
@@ -804,6 +885,13 @@ private:
     [[nodiscard]] node* raw() const noexcept { return reinterpret_cast<node*>(at_); }
 
 #if LINKEDLISTS_HARDENING >= LINKEDLISTS_HARDENING_DEBUG
+    // Two iterators compare only when both are of one list, or both singular (value-initialised).
+    static void checkComparable(const basicIterator& a, const basicIterator& b) noexcept {
+        LINKEDLISTS_CHECK(DEBUG, !a.isGone() && !b.isGone(), "iterator comparison",
+                          linkedlists::detail::elementGoneMessage);
+        LINKEDLISTS_CHECK(DEBUG, a.owner() == b.owner(), "iterator comparison",
+                          "the iterators are not of one list, or one of them is singular");
+    }
     // The list that holds its element, for the checks that an iterator is handed to its own list:
     // the list whose registry it is in, which follows the element into another list.
     void setOwner(const linkedListType* list) noexcept { tracking_.track(list->iterators_, &at_); }
@@ -815,6 +903,7 @@ private:
         return static_cast<const linkedListType*>(tracking_.list());
     }
     [[nodiscard]] bool isGone() const noexcept { return tracking_.gone(); }
+    [[nodiscard]] bool surelyOf(const linkedListType* list) const noexcept { return owner() == list; }
     void assignFrom(const basicIterator& other) noexcept {
         tracking_.untrack();  // before the position changes, which the old list's registry reads
         at_ = other.at_;
@@ -822,14 +911,24 @@ private:
     }
     linkedlists::detail::trackedIterator tracking_;
 #elif LINKEDLISTS_HARDENING >= LINKEDLISTS_HARDENING_EXTENSIVE
-    // The list that made it, for the checks that an iterator is handed to its own list.
-    void setOwner(const linkedListType* list) noexcept { owner_ = list; }
+    // The list that made it, and how many times nodes had left that list for another then, for
+    // the checks that an iterator is handed to its own list: an iterator of that list's made
+    // since stands on one of its nodes; any other is looked for along the chain.
+    void setOwner(const linkedListType* list) noexcept {
+        owner_ = list;
+        handedOver_ = list->handedOver_;
+    }
     template <bool otherConst>
     void sameOwnerAs(const basicIterator<otherConst>& other) noexcept {
         owner_ = other.owner_;
+        handedOver_ = other.handedOver_;
     }
     [[nodiscard]] const linkedListType* owner() const noexcept { return owner_; }
+    [[nodiscard]] bool surelyOf(const linkedListType* list) const noexcept {
+        return owner_ == list && handedOver_ == list->handedOver_;
+    }
     const linkedListType* owner_ = nullptr;
+    std::size_t handedOver_ = 0;
 #else
     void setOwner(const linkedListType* /*list*/) noexcept {}
     template <bool otherConst>
@@ -841,30 +940,36 @@ private:
 };
 // NOLINTEND(cppcoreguidelines-pro-type-reinterpret-cast,performance-no-int-to-ptr)
 template <class myType, class Allocator>
-linkedListType<myType, Allocator>::linkedListType(linkedListType& list)
+linkedListType<myType, Allocator>::linkedListType(copySource<linkedListType>& list)
     : linkedListType(static_cast<const linkedListType&>(list)) {}
 
 template <class myType, class Allocator>
-linkedListType<myType, Allocator>::linkedListType(const linkedListType& list)
+linkedListType<myType, Allocator>::linkedListType(const copySource<linkedListType>& list)
     : alloc_(nodeTraits::select_on_container_copy_construction(list.nodeAlloc())) {
     copyList(list);
 }
 
 template <class myType, class Allocator>
-linkedListType<myType, Allocator>::linkedListType(const linkedListType& list, const Allocator& alloc)
+linkedListType<myType, Allocator>::linkedListType(const copySource<linkedListType>& list,
+                                                  const Allocator& alloc)
     : alloc_(alloc) {
     copyList(list);
 }
 
 template <class myType, class Allocator>
 linkedListType<myType, Allocator>::linkedListType(linkedListType&& list) noexcept
-    : alloc_(std::move(list.nodeAlloc())) {
+    : linkedListType(allocatorOf{}, list) {
     swapContents(list);
 }
 
 template <class myType, class Allocator>
 linkedListType<myType, Allocator>::linkedListType(linkedListType&& list, const Allocator& alloc)
     : alloc_(alloc) {
+    moveContentsOf(list);
+}
+
+template <class myType, class Allocator>
+void linkedListType<myType, Allocator>::moveContentsOf(linkedListType& list) {
     if (nodeAlloc() == list.nodeAlloc()) {
         swapContents(list);
     } else {
@@ -880,9 +985,9 @@ linkedListType<myType, Allocator>::~linkedListType() {
 
 template <class myType, class Allocator>
 linkedListType<myType, Allocator>& linkedListType<myType, Allocator>::operator=(
-    const linkedListType& otherList) {
+    const copySource<linkedListType>& otherList) {
     LINKEDLISTS_INVARIANTS(linkedListType, "operator=");
-    if (this == &otherList) {
+    if (this == std::addressof(otherList)) {
         return *this;
     }
     if constexpr (nodeTraits::propagate_on_container_copy_assignment::value) {
@@ -906,7 +1011,7 @@ template <class myType, class Allocator>
 linkedListType<myType, Allocator>& linkedListType<myType, Allocator>::operator=(
     linkedListType&& otherList) noexcept(movesFreely) {
     LINKEDLISTS_INVARIANTS(linkedListType, "operator=");
-    if (this == &otherList) {
+    if (this == std::addressof(otherList)) {
         return *this;
     }
     if constexpr (!movesFreely) {
@@ -927,6 +1032,8 @@ linkedListType<myType, Allocator>& linkedListType<myType, Allocator>::operator=(
 template <class myType, class Allocator>
 void linkedListType<myType, Allocator>::swapContents(linkedListType& otherList) noexcept {
     LINKEDLISTS_SAFE_ITERATORS(iterators_.exchange(otherList.iterators_, atElement));
+    nodesLeave();
+    otherList.nodesLeave();
     std::swap(count, otherList.count);
     std::swap(first, otherList.first);
     std::swap(last, otherList.last);
@@ -937,10 +1044,20 @@ void linkedListType<myType, Allocator>::swapLists(linkedListType& otherList) noe
     LINKEDLISTS_INVARIANTS(linkedListType, "swap");
     if constexpr (!swapsFreely) {
         if (nodeAlloc() != otherList.nodeAlloc()) {
-            const chain mine = copiedChain(otherList.nodeAlloc(), *this);
+            // Each list's elements go into nodes of the other's allocator: copies where they can
+            // be copied, so that a failure leaves both lists as they were; moved otherwise, and
+            // then a failure leaves both valid, with nothing leaked.
+            const auto across = [](nodeAllocator& alloc, linkedListType& list) {
+                if constexpr (copiesElements) {
+                    return copiedChain(alloc, list);
+                } else {
+                    return movedChain(alloc, list);
+                }
+            };
+            const chain mine = across(otherList.nodeAlloc(), *this);
             chain theirs{nullptr, nullptr, 0};
             try {
-                theirs = copiedChain(nodeAlloc(), otherList);
+                theirs = across(nodeAlloc(), otherList);
             } catch (...) {
                 releaseChainOf(otherList.nodeAlloc(), mine.head);
                 throw;
@@ -1021,7 +1138,7 @@ myType linkedListType<myType, Allocator>::elementOrDefault(const nodeType<myType
 }
 
 template <class myType, class Allocator>
-const bool linkedListType<myType, Allocator>::search(const myType& val) const {
+const bool linkedListType<myType, Allocator>::search(const comparedElement& val) const {
     return searchEqual(val);
 }
 
@@ -1051,7 +1168,7 @@ void linkedListType<myType, Allocator>::print(std::ostream& os) const {
         }
         const nodeType<myType>* const at = node;
         node = at->link;
-        return &at->info;
+        return std::addressof(at->info);
     });
     writer.finish();
 }
@@ -1192,7 +1309,7 @@ void linkedListType<myType, Allocator>::visitBackwards(const nodeType<myType>* h
 template <class myType, class Allocator>
 void linkedListType<myType, Allocator>::copyList(const linkedListType& otherList) {
     LINKEDLISTS_INVARIANTS(linkedListType, "copyList");
-    if (this == &otherList) {
+    if (this == std::addressof(otherList)) {
         return;
     }
     // The copy is made aside and put in place only once it is whole, so a failure leaves the
@@ -1217,16 +1334,17 @@ template <class myType, class Allocator>
 template <class... Args>
 void linkedListType<myType, Allocator>::constructNode(nodeAllocator& alloc, nodeType<myType>* storage,
                                                       Args&&... args) {
-    static_assert(std::is_constructible_v<myType, Args&&...>,
-                  "linkedListType<T>: the element cannot be constructed from these arguments");
     // The element is built where it will stay, and the link set beside it. Not one aggregate
     // initialisation of the node: for an element with a constructor, GCC clears the whole node
     // before it, which makes appending a short string a third slower.
     if constexpr (linkedlists::detail::constructsElements<Allocator>::value) {
-        // The allocator builds the element (a pmr or scoped allocator hands its memory on to it).
+        // The allocator builds the element (a pmr or scoped allocator hands its memory on to it,
+        // and the element may need it to be built at all), so what it accepts is what counts.
         Allocator elementAlloc(alloc);
         elementTraits::construct(elementAlloc, std::addressof(storage->info), std::forward<Args>(args)...);
     } else {
+        static_assert(std::is_constructible_v<myType, Args&&...>,
+                      "linkedListType<T>: the element cannot be constructed from these arguments");
         ::new (static_cast<void*>(std::addressof(storage->info))) myType(std::forward<Args>(args)...);
     }
     storage->link = nullptr;
@@ -1234,7 +1352,7 @@ void linkedListType<myType, Allocator>::constructNode(nodeAllocator& alloc, node
 
 template <class myType, class Allocator>
 void linkedListType<myType, Allocator>::destroyNode(nodeAllocator& alloc, nodeType<myType>* node) noexcept {
-    if constexpr (linkedlists::detail::constructsElements<Allocator>::value) {
+    if constexpr (linkedlists::detail::destroysElements<Allocator>::value) {
         Allocator elementAlloc(alloc);
         elementTraits::destroy(elementAlloc, std::addressof(node->info));
     } else {
@@ -1356,34 +1474,24 @@ bool linkedListType<myType, Allocator>::equalElements(const linkedListType& othe
 
 template <class myType, class Allocator>
 template <class Predicate>
-typename linkedListType<myType, Allocator>::size_type linkedListType<myType, Allocator>::remove_if(
+typename linkedListType<myType, Allocator>::size_type linkedListType<myType, Allocator>::removeIfNodes(
     Predicate pred) {
     LINKEDLISTS_INVARIANTS(linkedListType, "remove_if");
     // Matching nodes are unlinked onto a chain of their own and released at the end, so that the
     // value a predicate compares with may itself be one of the elements removed.
-    nodeType<myType>* removed = nullptr;
-    size_type removedCount = 0;
-    try {
-        nodeType<myType>* prev = nullptr;
-        nodeType<myType>** link = &first;
-        while (*link != nullptr) {
-            nodeType<myType>* const node = *link;
-            if (pred(static_cast<const myType&>(node->info))) {
-                detachAt({prev, link});
-                node->link = removed;
-                removed = node;
-                ++removedCount;
-            } else {
-                prev = node;
-                link = &node->link;
-            }
+    removedNodes removed(*this);
+    nodeType<myType>* prev = nullptr;
+    nodeType<myType>** link = &first;
+    while (*link != nullptr) {
+        nodeType<myType>* const node = *link;
+        if (pred(node->info)) {
+            removed.add(detachAt({prev, link}));
+        } else {
+            prev = node;
+            link = &node->link;
         }
-    } catch (...) {
-        releaseChain(removed);
-        throw;
     }
-    releaseChain(removed);
-    return removedCount;
+    return removed.size();
 }
 
 template <class myType, class Allocator>
@@ -1538,8 +1646,7 @@ nodeType<myType>* linkedListType<myType, Allocator>::nodeAtIndex(size_type n) co
 
 template <class myType, class Allocator>
 void linkedListType<myType, Allocator>::spliceBetween(nodeType<myType>* at, linkedListType& from,
-                                                      nodeType<myType>* prev,
-                                                      nodeType<myType>* stop) noexcept {
+                                                      nodeType<myType>* prev, nodeType<myType>* stop) {
     nodeType<myType>*& slot = prev == nullptr ? from.first : prev->link;
     chain moved{slot, nullptr, 0};
     if (moved.head == stop) {
@@ -1550,6 +1657,10 @@ void linkedListType<myType, Allocator>::spliceBetween(nodeType<myType>* at, link
         LINKEDLISTS_CHECK(EXTENSIVE, node != at, "splice_after", "the position lies in the range moved");
         moved.tail = node;
         ++moved.length;
+    }
+    if (std::addressof(from) != this) {
+        checkRoom(static_cast<size_type>(moved.length));
+        from.nodesLeave();
     }
     slot = stop;
     if (stop == nullptr) {
@@ -1584,13 +1695,10 @@ void linkedListType<myType, Allocator>::mergeChains(chain& into, chain later, Le
     nodeType<myType>* b = later.head;
     nodeType<myType>* head = nullptr;
     nodeType<myType>* prev = nullptr;
-    const auto laterFirst = [&less](const nodeType<myType>* ofLater, const nodeType<myType>* ofInto) {
-        const bool before =
-            less(static_cast<const myType&>(ofLater->info), static_cast<const myType&>(ofInto->info));
-        LINKEDLISTS_CHECK(EXTENSIVE,
-                          !before || !less(static_cast<const myType&>(ofInto->info),
-                                           static_cast<const myType&>(ofLater->info)),
-                          "merge or sort", "the comparison says both a < b and b < a");
+    const auto laterFirst = [&less](nodeType<myType>* ofLater, nodeType<myType>* ofInto) {
+        const bool before = less(ofLater->info, ofInto->info);
+        LINKEDLISTS_CHECK(EXTENSIVE, !before || !less(ofInto->info, ofLater->info), "merge or sort",
+                          "the comparison says both a < b and b < a");
         return before;
     };
     try {
@@ -1731,9 +1839,7 @@ void linkedListType<myType, Allocator>::sortChainValues(chain& nodes, Less& less
                     std::memcpy(static_cast<void*>(to + out++), from + index++, sizeof(myType));
                 };
                 while (left < middle && right < high) {
-                    move(less(static_cast<const myType&>(from[right]), static_cast<const myType&>(from[left]))
-                             ? right
-                             : left);
+                    move(less(from[right], from[left]) ? right : left);
                 }
                 while (left < middle) {
                     move(left);
@@ -1757,9 +1863,8 @@ void linkedListType<myType, Allocator>::sortChainValues(chain& nodes, Less& less
 template <class myType, class Allocator>
 template <class Less>
 bool linkedListType<myType, Allocator>::chainInOrder(const chain& nodes, Less& less) {
-    for (const nodeType<myType>* node = nodes.head; node != nullptr && node->link != nullptr;
-         node = node->link) {
-        if (less(static_cast<const myType&>(node->link->info), static_cast<const myType&>(node->info))) {
+    for (nodeType<myType>* node = nodes.head; node != nullptr && node->link != nullptr; node = node->link) {
+        if (less(node->link->info, node->info)) {
             return false;
         }
     }
@@ -1804,16 +1909,15 @@ template <class myType, class Allocator>
 template <class Same>
 typename linkedListType<myType, Allocator>::size_type linkedListType<myType, Allocator>::uniqueNodes(
     Same same) {
-    size_type removed = 0;
+    removedNodes removed(*this);
     for (nodeType<myType>* kept = first; kept != nullptr && kept->link != nullptr;) {
-        if (same(static_cast<const myType&>(kept->info), static_cast<const myType&>(kept->link->info))) {
-            eraseAfterNode(kept);
-            ++removed;
+        if (same(kept->info, kept->link->info)) {
+            removed.add(detachAt({kept, &kept->link}));
         } else {
             kept = kept->link;
         }
     }
-    return removed;
+    return removed.size();
 }
 
 template <class myType, class Allocator>

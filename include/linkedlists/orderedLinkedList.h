@@ -17,32 +17,25 @@
 
 namespace linkedlists {
 
-/// Elements need == besides what linkedListType asks for, and \< for the default order.
-/// A new element goes right before the first element e for which !comp(e, val) (under the default
-/// order: the head test is e \>= val where T has \>=, !(e \< val) otherwise, and the walk's test
-/// e \< val), so equal elements stand next to each other, the one inserted last first. search and
-/// deleteNode use == whatever the order.
+/// Elements need \< for the default order, or what a comparison of the user's takes; == only for
+/// search, deleteNode, remove, unique and ==; a copy only for the copying operations. A new element goes
+/// right before the first element e for which !comp(e, val) (under the default order: the head test is e \>=
+/// val where T has \>=, !(e \< val) otherwise, and the walk's test e \< val), so equal elements stand next to
+/// each other, the one inserted last first. search and deleteNode use == whatever the order.
 template <class myType, class Compare = std::less<myType>, class Allocator = std::allocator<myType>>
 class orderedLinkedList : public linkedListType<myType, Allocator> {
     static constexpr bool defaultOrder = std::is_same_v<Compare, std::less<myType>>;
 
-    static_assert(std::is_copy_constructible_v<myType>, "orderedLinkedList<T>: T must be copy constructible");
-    static_assert(linkedlists::detail::hasEqual<myType>::value,
-                  "orderedLinkedList<T>: T must have == giving bool");
-    static_assert(!defaultOrder || linkedlists::detail::hasLess<myType>::value,
-                  "orderedLinkedList<T>: the default order needs < on T giving bool "
-                  "(or give a comparison as orderedLinkedList<T, Compare>)");
-    static_assert(std::is_invocable_r_v<bool, const Compare&, const myType&, const myType&>,
-                  "orderedLinkedList<T, Compare>: Compare must be callable on two const T& giving bool");
-
     using base = linkedListType<myType, Allocator>;
     using node = nodeType<myType>;
     using chain = typename base::chain;
+    using copySource = typename base::template copySource<orderedLinkedList>;
     static constexpr bool movesWithoutThrowing = base::movesFreely &&
                                                  std::is_nothrow_copy_constructible_v<Compare> &&
                                                  std::is_nothrow_move_assignable_v<Compare>;
 
 public:
+    using typename base::allocator_type;
     using typename base::const_iterator;
     using typename base::iterator;
     using typename base::size_type;
@@ -57,40 +50,40 @@ public:
         std::is_nothrow_default_constructible_v<Allocator>&& std::is_nothrow_default_constructible_v<Compare>)
         : comp_() {}
     /// \overload
-    explicit orderedLinkedList(const Compare& comp, const Allocator& alloc = Allocator())
+    explicit orderedLinkedList(const Compare& comp, const allocator_type& alloc = allocator_type())
         : base(alloc), comp_(comp) {}
     /// \overload
-    explicit orderedLinkedList(const Allocator& alloc) : base(alloc), comp_() {}
+    explicit orderedLinkedList(const allocator_type& alloc) : base(alloc), comp_() {}
 
     /// A copy of `list`, its comparison too, in nodes of its own. O(n); if an allocation or a copy
     /// throws, nothing leaks and the exception propagates. The textbook form takes its source as
     /// non-constant; the constant one makes the list copyable as a standard container is.
-    orderedLinkedList(orderedLinkedList& list) : base(list), comp_(list.comp_) { takeOrderState(list); }
+    /// Not declared when the elements cannot be copied.
+    orderedLinkedList(copySource& list) : base(list), comp_(list.comp_) { takeOrderState(list); }
     /// \overload
-    orderedLinkedList(const orderedLinkedList& list) : base(list), comp_(list.comp_) { takeOrderState(list); }
+    orderedLinkedList(const copySource& list) : base(list), comp_(list.comp_) { takeOrderState(list); }
 
     /// The same with nodes from `alloc`.
-    orderedLinkedList(const orderedLinkedList& list, const Allocator& alloc)
+    orderedLinkedList(const copySource& list, const allocator_type& alloc)
         : base(list, alloc), comp_(list.comp_) {
         takeOrderState(list);
     }
 
-    // The moves below take only the base's chain from `list`; its comparison and the rest are
-    // read afterwards on purpose.
-    // NOLINTBEGIN(bugprone-use-after-move)
-
     /// Takes over `list`'s chain and allocator, O(1). The comparison is copied, not moved, so that
-    /// `list` is left empty and still sorts (a moved-from std::function could not be called).
+    /// `list` is left empty and still sorts (a moved-from std::function could not be called); it
+    /// is copied before the chain is taken, so that if the copy throws, `list` keeps its elements.
     orderedLinkedList(orderedLinkedList&& list) noexcept(std::is_nothrow_copy_constructible_v<Compare>)
-        : base(std::move(list)), comp_(list.comp_) {
+        : base(typename base::allocatorOf{}, list), comp_(list.comp_) {
+        this->swapContents(list);
         takeOrderState(list);
     }
 
     /// Takes over `list`'s chain when `alloc` equals its allocator, O(1); otherwise moves each
     /// element into a node of `alloc`'s, O(n), as linkedListType's constructor does. `list` is
-    /// left empty, with its comparison.
-    orderedLinkedList(orderedLinkedList&& list, const Allocator& alloc)
-        : base(std::move(list), alloc), comp_(list.comp_) {
+    /// left empty, with its comparison; as above, the comparison is copied first.
+    orderedLinkedList(orderedLinkedList&& list, const allocator_type& alloc)
+        : base(alloc), comp_(list.comp_) {
+        this->moveContentsOf(list);
         takeOrderState(list);
     }
 
@@ -100,8 +93,8 @@ public:
     /// Copies of `list`'s elements and its comparison (and its allocator, when that propagates).
     /// O(n + m). Strong guarantee, provided moving a Compare does not throw (std::less, function
     /// pointers and std::function do not): the comparison is copied aside before anything changes.
-    orderedLinkedList& operator=(const orderedLinkedList& list) {
-        if (this != &list) {
+    orderedLinkedList& operator=(const copySource& list) {
+        if (this != std::addressof(list)) {
             Compare comp(list.comp_);
             base::operator=(list);
             comp_ = std::move(comp);
@@ -112,9 +105,12 @@ public:
 
     /// Takes `list`'s chain as linkedListType's move assignment does; `list` keeps a copy of its
     /// comparison, as the move constructor leaves it.
+    // The move takes only the base's chain from `list`; its comparison and the rest are read
+    // afterwards on purpose.
+    // NOLINTBEGIN(bugprone-use-after-move)
     // NOLINTNEXTLINE(performance-noexcept-move-constructor): false only between unequal allocators
     orderedLinkedList& operator=(orderedLinkedList&& list) noexcept(movesWithoutThrowing) {
-        if (this != &list) {
+        if (this != std::addressof(list)) {
             Compare comp(list.comp_);
             base::operator=(std::move(list));
             comp_ = std::move(comp);
@@ -124,29 +120,38 @@ public:
     }
     // NOLINTEND(bugprone-use-after-move)
 
+    /// The list that inserting `init`'s elements one at a time would give, in place of the
+    /// contents; the list keeps its allocator and comparison. O(k log k + n); strong.
+    orderedLinkedList& operator=(std::initializer_list<myType> init) {
+        LINKEDLISTS_INVARIANTS(orderedLinkedList, "operator=");
+        replaceWithSorted(init.begin(), init.end());
+        return *this;
+    }
+
     /// The list that inserting the elements of [begin, end) one at a time would give.
     /// O(k log k); input iterators are enough. If an allocation, a copy or a comparison throws,
     /// nothing leaks and the exception propagates.
     template <class InputIt, linkedlists::detail::requireInputIterator<InputIt> = 0>
     orderedLinkedList(InputIt begin, InputIt end, const Compare& comp = Compare(),
-                      const Allocator& alloc = Allocator())
+                      const allocator_type& alloc = allocator_type())
         : base(alloc), comp_(comp) {
         insert(begin, end);
     }
     /// \overload
     template <class InputIt, linkedlists::detail::requireInputIterator<InputIt> = 0>
-    orderedLinkedList(InputIt begin, InputIt end, const Allocator& alloc) : base(alloc), comp_() {
+    orderedLinkedList(InputIt begin, InputIt end, const allocator_type& alloc) : base(alloc), comp_() {
         insert(begin, end);
     }
 
     /// The list that inserting `init`'s elements one at a time would give, as the range constructor.
     orderedLinkedList(std::initializer_list<myType> init, const Compare& comp = Compare(),
-                      const Allocator& alloc = Allocator())
+                      const allocator_type& alloc = allocator_type())
         : base(alloc), comp_(comp) {
         insert(init.begin(), init.end());
     }
     /// \overload
-    orderedLinkedList(std::initializer_list<myType> init, const Allocator& alloc) : base(alloc), comp_() {
+    orderedLinkedList(std::initializer_list<myType> init, const allocator_type& alloc)
+        : base(alloc), comp_() {
         insert(init.begin(), init.end());
     }
 
@@ -158,17 +163,17 @@ public:
     /// True when some element == val. O(n): the walk does not stop early at a greater element,
     /// so an absent value costs a whole walk. Never copies or allocates. The constant overload
     /// is linkedListType's, which walks alike.
-    const bool search(const myType& val) override;
+    const bool search(const typename base::comparedElement& val) override;
     /// \overload
     using base::search;
 
     /// Adds a copy of val immediately before the first element that is not less than it, or at
     /// the end when there is none. O(n). If the allocation, the copy or a comparison throws, the
     /// list is unchanged; std::length_error when the list already holds max_size() elements.
-    void insert(const myType& val) override;
+    void insert(const typename base::copiedElement& val) override;
 
     /// The same as insert(): the element goes to its place in the order.
-    void insertLast(const myType& val) override;
+    void insertLast(const typename base::copiedElement& val) override;
 
     /// Adds copies of the elements of [begin, end): the list that inserting them one at a time
     /// would give, equal elements included. O(k log k + n) for k new elements into n: the new
@@ -229,8 +234,7 @@ public:
     const_iterator erase_after(const_iterator pos, const_iterator stop) noexcept {
         LINKEDLISTS_INVARIANTS(orderedLinkedList, "erase_after");
         this->checkPosition(pos, "erase_after");
-        LINKEDLISTS_SAFE_ITERATORS(
-            LINKEDLISTS_CHECK(DEBUG, !base::positionGone(stop), "erase_after", "the range's end is gone"));
+        base::checkRangeEnd(stop, "erase_after");
         return this->constPositionOf(this->eraseBetween(base::nodeOf(pos), base::nodeOf(stop)));
     }
 
@@ -259,7 +263,9 @@ public:
     template <class BinaryPredicate>
     size_type unique(BinaryPredicate pred) {
         LINKEDLISTS_INVARIANTS(orderedLinkedList, "unique");
-        return this->uniqueNodes(pred);
+        // The elements reach pred as constant: changing one could break the order.
+        return this->uniqueNodes(
+            [&pred](const myType& kept, const myType& next) { return pred(kept, next); });
     }
 
     /// The searches of a sorted container: they stop at the first element past val's place,
@@ -288,7 +294,7 @@ public:
     /// \overload
     [[nodiscard]] const_iterator find(const myType& val) const {
         const const_iterator at = lower_bound(val);
-        return at != this->end() && !comp_(val, *at) ? at : this->end();
+        return at != this->end() && !ordered(val, *at) ? at : this->end();
     }
     /// \overload
     [[nodiscard]] bool contains(const myType& val) const { return find(val) != this->end(); }
@@ -297,7 +303,7 @@ public:
     /// On an empty list writes "Cannot delete from an empty list." and a line break to std::cout;
     /// when no element equals val, "The item to be deleted is not in the list." and a line break.
     /// O(n), never allocates; the list is unchanged when a message is written.
-    void deleteNode(const myType& val) override;
+    void deleteNode(const typename base::comparedElement& val) override;
 
     /// Replaces the contents with copies of `otherList`'s elements, and keeps this list sorted:
     /// when they already stand in this list's order they keep it exactly, O(n + m); otherwise the
@@ -309,25 +315,40 @@ public:
     /// Exchanges the contents and the comparisons of two sorted lists. O(1), never throws.
     /// Between unequal allocators that do not propagate, see linkedListType::swapLists.
     // NOLINTBEGIN(bugprone-exception-escape): only that case throws, and its noexcept says so
+    /// The comparisons go first: if swapping them throws, neither list has changed.
     void swap(orderedLinkedList& other) noexcept(base::swapsFreely&& std::is_nothrow_swappable_v<Compare>) {
-        this->swapLists(other);
         using std::swap;
         swap(comp_, other.comp_);
+        if constexpr (base::swapsFreely) {
+            this->swapLists(other);
+        } else {
+            try {
+                this->swapLists(other);
+            } catch (...) {
+                swap(comp_, other.comp_);
+                throw;
+            }
+        }
         swapOrderState(other);
     }
     /// \overload
     friend void swap(orderedLinkedList& a, orderedLinkedList& b) noexcept(noexcept(a.swap(b))) { a.swap(b); }
     // NOLINTEND(bugprone-exception-escape)
 
-    /// Same length and pairwise ==. O(n); never copies.
-    friend bool operator==(const orderedLinkedList& a, const orderedLinkedList& b) {
+    /// Same length and pairwise ==. O(n); never copies. Where concepts exist, only for elements
+    /// with ==.
+    friend bool operator==(const orderedLinkedList& a, const orderedLinkedList& b)
+        LINKEDLISTS_REQUIRES_EQUAL(myType) {
         return a.equalElements(b);
     }
     /// \overload
-    friend bool operator!=(const orderedLinkedList& a, const orderedLinkedList& b) { return !(a == b); }
+    friend bool operator!=(const orderedLinkedList& a, const orderedLinkedList& b)
+        LINKEDLISTS_REQUIRES_EQUAL(myType) {
+        return !(a == b);
+    }
 
     /// Lexicographic order by the elements' \< (or \<=\>), as the standard containers have it. O(n).
-    LINKEDLISTS_LIST_ORDER(orderedLinkedList)
+    LINKEDLISTS_LIST_ORDER(orderedLinkedList, myType)
 
 private:
     // The two tests of the insertion walk: whether a new element goes before `element` at the
@@ -336,9 +357,28 @@ private:
     // first node.
     [[nodiscard]] bool goesBeforeHead(const myType& element, const myType& val) const {
         if constexpr (defaultOrder && linkedlists::detail::hasGreaterEqual<myType>::value) {
+            checkOrder();
             return element >= val;
         } else {
-            return !comp_(element, val);
+            return !ordered(element, val);
+        }
+    }
+    // What the order asks of the element type, said in one sentence where it is first used.
+    static constexpr void checkOrder() {
+        static_assert(!defaultOrder || linkedlists::detail::hasLess<myType>::value,
+                      "orderedLinkedList<T>: the default order needs < on T giving bool "
+                      "(or give a comparison as orderedLinkedList<T, Compare>)");
+        static_assert(std::is_invocable_r_v<bool, const Compare&, const myType&, const myType&>,
+                      "orderedLinkedList<T, Compare>: Compare must be callable on two const T& giving bool");
+    }
+    // comp_(a, b), once the element type is known to allow it.
+    [[nodiscard]] bool ordered(const myType& a, const myType& b) const {
+        checkOrder();
+        if constexpr ((!defaultOrder || linkedlists::detail::hasLess<myType>::value) &&
+                      std::is_invocable_r_v<bool, const Compare&, const myType&, const myType&>) {
+            return comp_(a, b);
+        } else {
+            return false;
         }
     }
     // False for an element the default order cannot place among the others: one that is not
@@ -353,7 +393,7 @@ private:
 
     // From `from`, the first element that val is ordered before.
     [[nodiscard]] const_iterator pastEquivalent(const_iterator from, const myType& val) const {
-        while (from != this->end() && !comp_(val, *from)) {
+        while (from != this->end() && !ordered(val, *from)) {
             ++from;
         }
         return from;
@@ -369,8 +409,8 @@ private:
     // before the equal ones already there. If a comparison throws, `nodes` stays whole.
     void reverseEqualRuns(chain& nodes) const;
     [[nodiscard]] bool walksPast(const myType& element, const myType& val) const {
-        const bool before = comp_(element, val);
-        LINKEDLISTS_CHECK(EXTENSIVE, !before || !comp_(val, element), "orderedLinkedList",
+        const bool before = ordered(element, val);
+        LINKEDLISTS_CHECK(EXTENSIVE, !before || !ordered(val, element), "orderedLinkedList",
                           "the comparison says both a < b and b < a");
         return before;
     }
@@ -396,6 +436,11 @@ private:
         }
         return true;
     }
+
+    // Puts the list that inserting the elements of [begin, end) one at a time gives in place of
+    // the contents. Strong.
+    template <class InputIt>
+    void replaceWithSorted(InputIt begin, InputIt end);
 
     // Whether `otherList`'s elements stand as inserting them one at a time would leave them.
     [[nodiscard]] bool inThisOrder(const linkedListType<myType, Allocator>& otherList) const;
@@ -441,9 +486,15 @@ private:
 };
 
 /// \cond
+// The four virtual operations are instantiated with the class, for every element type: where it
+// lacks what one needs, that one is never called with an element (see linkedListType).
 template <class myType, class Compare, class Allocator>
-const bool orderedLinkedList<myType, Compare, Allocator>::search(const myType& val) {
-    return this->searchEqual(val);
+const bool orderedLinkedList<myType, Compare, Allocator>::search(const typename base::comparedElement& val) {
+    if constexpr (linkedlists::detail::hasEqual<myType>::value) {
+        return this->searchEqual(val);
+    } else {
+        linkedlists::detail::elementCannot("search", linkedlists::detail::noEqualMessage);
+    }
 }
 
 template <class myType, class Compare, class Allocator>
@@ -459,21 +510,29 @@ nodeType<myType>* orderedLinkedList<myType, Compare, Allocator>::placeOf(const m
 }
 
 template <class myType, class Compare, class Allocator>
-void orderedLinkedList<myType, Compare, Allocator>::insert(const myType& val) {
-    LINKEDLISTS_INVARIANTS(orderedLinkedList, "insert");
-    this->checkRoom(1);
-    nodeType<myType>* const prev = placeOf(val);
-    this->linkAfter(prev, this->newNode(val));
+void orderedLinkedList<myType, Compare, Allocator>::insert(const typename base::copiedElement& val) {
+    if constexpr (std::is_copy_constructible_v<myType>) {
+        LINKEDLISTS_INVARIANTS(orderedLinkedList, "insert");
+        this->checkRoom(1);
+        nodeType<myType>* const prev = placeOf(val);
+        this->linkAfter(prev, this->newNode(val));
+    } else {
+        linkedlists::detail::elementCannot("insert", linkedlists::detail::noCopyMessage);
+    }
 }
 
 template <class myType, class Compare, class Allocator>
-void orderedLinkedList<myType, Compare, Allocator>::insertLast(const myType& val) {
+void orderedLinkedList<myType, Compare, Allocator>::insertLast(const typename base::copiedElement& val) {
     orderedLinkedList::insert(val);
 }
 
 template <class myType, class Compare, class Allocator>
-void orderedLinkedList<myType, Compare, Allocator>::deleteNode(const myType& val) {
-    this->deleteFirstEqual(val);
+void orderedLinkedList<myType, Compare, Allocator>::deleteNode(const typename base::comparedElement& val) {
+    if constexpr (linkedlists::detail::hasEqual<myType>::value) {
+        this->deleteFirstEqual(val);
+    } else {
+        linkedlists::detail::elementCannot("deleteNode", linkedlists::detail::noEqualMessage);
+    }
 }
 
 template <class myType, class Compare, class Allocator>
@@ -544,10 +603,11 @@ template <class myType, class Compare, class Allocator>
 void orderedLinkedList<myType, Compare, Allocator>::merge(orderedLinkedList& other) {
     LINKEDLISTS_INVARIANTS(orderedLinkedList, "merge");
     this->checkSameAllocator(other, "merge");
-    if (&other == this) {
+    if (std::addressof(other) == this) {
         return;
     }
     this->checkRoom(other.size());
+    other.nodesLeave();
     // Iterators at the nodes that leave `other` go with them, wherever a throwing comparison
     // leaves each node.
     LINKEDLISTS_SAFE_ITERATORS(const typename base::iteratorsFollowNodes follow(other, *this));
@@ -594,15 +654,23 @@ template <class myType, class Compare, class Allocator>
 void orderedLinkedList<myType, Compare, Allocator>::copyList(
     const linkedListType<myType, Allocator>& otherList) {
     LINKEDLISTS_INVARIANTS(orderedLinkedList, "copyList");
-    if (this == &otherList) {
+    if (this == std::addressof(otherList)) {
         return;
     }
     if (inThisOrder(otherList)) {
         base::copyList(otherList);
         return;
     }
+    replaceWithSorted(otherList.begin(), otherList.end());
+}
+
+template <class myType, class Compare, class Allocator>
+template <class InputIt>
+void orderedLinkedList<myType, Compare, Allocator>::replaceWithSorted(InputIt begin, InputIt end) {
+    // Built aside with this list's allocator and comparison, then exchanged: a failure leaves
+    // the list as it was.
     orderedLinkedList sorted(comp_, this->get_allocator());
-    sorted.insert(otherList.begin(), otherList.end());
+    sorted.insert(begin, end);
     this->swapContents(sorted);
 }
 
@@ -616,7 +684,7 @@ bool orderedLinkedList<myType, Compare, Allocator>::inThisOrder(
         if (before != nullptr && walksPast(element, *before)) {
             return false;
         }
-        before = &element;
+        before = std::addressof(element);
     }
     return allOrderedWithThemselves(otherList);
 }

@@ -16,16 +16,14 @@
 
 namespace linkedlists {
 
-/// Elements need == besides what linkedListType asks for. Duplicates are kept, in the order added.
+/// Duplicates are kept, in the order added. Elements need only what the operations used need, as
+/// with std::forward_list: a copy for the copying ones, == for search, deleteNode, remove, unique
+/// and ==, \< for sort and merge without a comparison.
 template <class myType, class Allocator = std::allocator<myType>>
 class unorderedLinkedList : public linkedListType<myType, Allocator> {
-    static_assert(std::is_copy_constructible_v<myType>,
-                  "unorderedLinkedList<T>: T must be copy constructible");
-    static_assert(linkedlists::detail::hasEqual<myType>::value,
-                  "unorderedLinkedList<T>: T must have == giving bool");
-
     using base = linkedListType<myType, Allocator>;
     using node = nodeType<myType>;
+    using copySource = typename base::template copySource<unorderedLinkedList>;
 
 public:
     using typename base::size_type;
@@ -43,12 +41,13 @@ public:
     /// A copy of `list`, in nodes of its own. O(n); if an allocation or a copy throws, nothing
     /// leaks and the exception propagates. The textbook form takes its source as non-constant;
     /// the constant one makes the list copyable as a standard container is.
-    unorderedLinkedList(unorderedLinkedList& list) : base(list) {}
+    /// Not declared when the elements cannot be copied.
+    unorderedLinkedList(copySource& list) : base(list) {}
     /// \overload
-    unorderedLinkedList(const unorderedLinkedList& list) : base(list) {}
+    unorderedLinkedList(const copySource& list) : base(list) {}
 
     /// The same with nodes from `alloc`.
-    unorderedLinkedList(const unorderedLinkedList& list, const Allocator& alloc) : base(list, alloc) {}
+    unorderedLinkedList(const copySource& list, const Allocator& alloc) : base(list, alloc) {}
 
     /// Takes over `list`'s chain and allocator; `list` is left empty. O(1), never throws.
     unorderedLinkedList(unorderedLinkedList&& list) noexcept = default;
@@ -62,11 +61,31 @@ public:
     ~unorderedLinkedList() override = default;
 
     /// As linkedListType's assignments: copy assignment is strong; move assignment never throws
-    /// unless the allocators are unequal and do not propagate.
-    unorderedLinkedList& operator=(const unorderedLinkedList& list) = default;
+    /// unless the allocators are unequal and do not propagate. Assigning `init` is assign(init):
+    /// the list keeps its allocator.
+    unorderedLinkedList& operator=(const copySource& list) {
+        base::operator=(list);
+        return *this;
+    }
     /// \overload
     // NOLINTNEXTLINE(performance-noexcept-move-constructor): false only between unequal allocators
     unorderedLinkedList& operator=(unorderedLinkedList&& list) noexcept(base::movesFreely) = default;
+    /// \overload
+    unorderedLinkedList& operator=(std::initializer_list<myType> init) {
+        assign(init);
+        return *this;
+    }
+
+    /// A list of `n` value-initialised elements, or of `n` copies of val. O(n). If an allocation
+    /// or a construction throws, nothing leaks and the exception propagates; std::length_error
+    /// when n > max_size(). Two integers are always a count and a value, never an iterator pair.
+    explicit unorderedLinkedList(size_type n, const Allocator& alloc = Allocator()) : base(alloc) {
+        resize(n);
+    }
+    /// \overload
+    unorderedLinkedList(size_type n, const myType& val, const Allocator& alloc = Allocator()) : base(alloc) {
+        assign(n, val);
+    }
 
     /// A list of copies of the elements of [begin, end), in their order. O(k); input iterators
     /// are enough. If an allocation or a copy throws, nothing leaks and the exception propagates.
@@ -83,16 +102,16 @@ public:
 
     /// True when some element == val. O(n); never copies or allocates. The constant overload is
     /// linkedListType's, which walks alike.
-    const bool search(const myType& val) override;
+    const bool search(const typename base::comparedElement& val) override;
     /// \overload
     using base::search;
 
     /// Appends a copy of val after the final element. O(1). If the allocation or the copy throws,
     /// the list is unchanged; std::length_error when the list already holds max_size() elements.
-    void insert(const myType& val) override;
+    void insert(const typename base::copiedElement& val) override;
 
     /// The same as insert(): appends a copy of val. O(1).
-    void insertLast(const myType& val) override;
+    void insertLast(const typename base::copiedElement& val) override;
 
     /// Appends copies of the elements of [begin, end), in their order. O(k); input iterators are
     /// enough, and the range may be the list's own. Strong: if an allocation or a copy throws, or
@@ -214,8 +233,7 @@ public:
     iterator erase_after(const_iterator pos, const_iterator stop) noexcept {
         LINKEDLISTS_INVARIANTS(unorderedLinkedList, "erase_after");
         this->checkPosition(pos, "erase_after");
-        LINKEDLISTS_SAFE_ITERATORS(
-            LINKEDLISTS_CHECK(DEBUG, !base::positionGone(stop), "erase_after", "the range's end is gone"));
+        base::checkRangeEnd(stop, "erase_after");
         return this->positionOf(this->eraseBetween(base::nodeOf(pos), base::nodeOf(stop)));
     }
 
@@ -231,20 +249,23 @@ public:
     /// the one after `it`, or those in (before, stop). No element is copied or moved and no
     /// iterator is invalidated. Whole list O(1), through the final nodes both lists keep; one
     /// element O(1); a range O(k), to count it. `other` may be this list, `pos` then not in the
-    /// range moved. Never throws.
-    void splice_after(const_iterator pos, unorderedLinkedList& other) noexcept {
+    /// range moved. Throws std::length_error, with nothing moved, when this list cannot hold the
+    /// elements besides its own (it keeps its length as an int); nothing else.
+    void splice_after(const_iterator pos, unorderedLinkedList& other) {
         LINKEDLISTS_INVARIANTS(unorderedLinkedList, "splice_after");
         this->checkPosition(pos, "splice_after");
         this->checkSameAllocator(other, "splice_after");
-        if (&other != this) {
+        if (std::addressof(other) != this) {
+            this->checkRoom(other.size());
             LINKEDLISTS_SAFE_ITERATORS(const typename base::iteratorsFollowNodes follow(other, *this));
+            other.nodesLeave();
             this->linkChainAfter(base::nodeOf(pos), other.takeChain());
         }
     }
     /// \overload
-    void splice_after(const_iterator pos, unorderedLinkedList&& other) noexcept { splice_after(pos, other); }
+    void splice_after(const_iterator pos, unorderedLinkedList&& other) { splice_after(pos, other); }
     /// \overload
-    void splice_after(const_iterator pos, unorderedLinkedList& other, const_iterator it) noexcept {
+    void splice_after(const_iterator pos, unorderedLinkedList& other, const_iterator it) {
         LINKEDLISTS_INVARIANTS(unorderedLinkedList, "splice_after");
         this->checkPosition(pos, "splice_after");
         other.checkFollowed(it, "splice_after");
@@ -252,36 +273,38 @@ public:
         node* const at = base::nodeOf(pos);
         node* const before = base::nodeOf(it);
         node* const moved = before == nullptr ? other.first : before->link;
-        if (at == before || at == moved || moved == nullptr) {
-            return;  // already there, or nothing to move
+        // Within one list, an element already after `pos` stays; before_begin() of two lists
+        // both stand for a null node, so the test is for one list only.
+        if (moved == nullptr || (std::addressof(other) == this && (at == before || at == moved))) {
+            return;
         }
         this->spliceBetween(at, other, before, moved->link);
     }
     /// \overload
-    void splice_after(const_iterator pos, unorderedLinkedList&& other, const_iterator it) noexcept {
+    void splice_after(const_iterator pos, unorderedLinkedList&& other, const_iterator it) {
         splice_after(pos, other, it);
     }
     /// \overload
     void splice_after(const_iterator pos, unorderedLinkedList& other, const_iterator before,
-                      const_iterator stop) noexcept {
+                      const_iterator stop) {
         LINKEDLISTS_INVARIANTS(unorderedLinkedList, "splice_after");
         this->checkPosition(pos, "splice_after");
         other.checkPosition(before, "splice_after");
-        LINKEDLISTS_SAFE_ITERATORS(
-            LINKEDLISTS_CHECK(DEBUG, !base::positionGone(stop), "splice_after", "the range's end is gone"));
+        base::checkRangeEnd(stop, "splice_after");
         this->checkSameAllocator(other, "splice_after");
         this->spliceBetween(base::nodeOf(pos), other, base::nodeOf(before), base::nodeOf(stop));
     }
     /// \overload
     void splice_after(const_iterator pos, unorderedLinkedList&& other, const_iterator before,
-                      const_iterator stop) noexcept {
+                      const_iterator stop) {
         splice_after(pos, other, before, stop);
     }
 
     /// Merges `other` (with an equal allocator), both in order by `comp` (by \< without one), into
     /// this list; ties keep this list's elements first. O(n + m), no allocation, nothing copied.
     /// Merging a list with itself does nothing. If a comparison throws, this list holds every
-    /// element of both, in some order, and `other` is empty.
+    /// element of both, in some order, and `other` is empty. std::length_error, with nothing
+    /// moved, when this list cannot hold both.
     void merge(unorderedLinkedList& other) { merge(other, std::less<>()); }
     /// \overload
     void merge(unorderedLinkedList&& other) { merge(other, std::less<>()); }
@@ -290,7 +313,9 @@ public:
     void merge(unorderedLinkedList& other, Compare comp) {
         LINKEDLISTS_INVARIANTS(unorderedLinkedList, "merge");
         this->checkSameAllocator(other, "merge");
-        if (&other != this) {
+        if (std::addressof(other) != this) {
+            this->checkRoom(other.size());
+            other.nodesLeave();
             this->mergeNodes(other, comp);
         }
     }
@@ -318,8 +343,8 @@ public:
     }
 
     /// Removes every element == (or for which pred(kept, element) holds with) the element kept
-    /// before it, and returns how many went. O(n). If == or pred throws, those removed so far
-    /// stay removed.
+    /// before it, and returns how many went. O(n). The nodes removed are released at the end, so
+    /// pred may refer to an element. If == or pred throws, those removed so far stay removed.
     size_type unique() { return unique(std::equal_to<>()); }
     /// \overload
     template <class BinaryPredicate>
@@ -356,12 +381,23 @@ public:
     /// \overload
     void assign(std::initializer_list<myType> init) { assign(init.begin(), init.end()); }
 
+    /// Removes every element == val, or for which pred(element) holds, pred seeing the element as
+    /// modifiable; returns how many went. O(n), as linkedListType's.
+    size_type remove(const myType& val) {
+        return this->removeIfNodes([&val](const myType& element) { return element == val; });
+    }
+    /// \overload
+    template <class Predicate>
+    size_type remove_if(Predicate pred) {
+        return this->removeIfNodes(pred);
+    }
+
     /// Removes the first element == val, the earliest added of the equal ones.
     /// On an empty list writes "Cannot delete from an empty list." and a line break to std::cout;
     /// when no element equals val, "The item to be deleted is not in the list." and a line break.
     /// O(n) to find the element, O(1) to unlink it; never allocates; the list is unchanged when a
     /// message is written.
-    void deleteNode(const myType& val) override;
+    void deleteNode(const typename base::comparedElement& val) override;
 
     /// Iterators that reach the elements as modifiable, first to last. O(1), never throw. The
     /// const overloads, cbegin() and cend() give const_iterator.
@@ -383,15 +419,20 @@ public:
     }
     // NOLINTEND(bugprone-exception-escape)
 
-    /// Same length and pairwise ==. O(n); never copies.
-    friend bool operator==(const unorderedLinkedList& a, const unorderedLinkedList& b) {
+    /// Same length and pairwise ==. O(n); never copies. Where concepts exist, only for elements
+    /// with ==.
+    friend bool operator==(const unorderedLinkedList& a, const unorderedLinkedList& b)
+        LINKEDLISTS_REQUIRES_EQUAL(myType) {
         return a.equalElements(b);
     }
     /// \overload
-    friend bool operator!=(const unorderedLinkedList& a, const unorderedLinkedList& b) { return !(a == b); }
+    friend bool operator!=(const unorderedLinkedList& a, const unorderedLinkedList& b)
+        LINKEDLISTS_REQUIRES_EQUAL(myType) {
+        return !(a == b);
+    }
 
     /// Lexicographic order by the elements' \< (or \<=\>), as the standard containers have it. O(n).
-    LINKEDLISTS_LIST_ORDER(unorderedLinkedList)
+    LINKEDLISTS_LIST_ORDER(unorderedLinkedList, myType)
 
 private:
     // Links a chain made aside after `pos`; an iterator to its last node, or `pos` for none.
@@ -430,7 +471,7 @@ unorderedLinkedList(InputIt, InputIt, Allocator = Allocator())
 template <class myType, class Allocator, class U>
 typename unorderedLinkedList<myType, Allocator>::size_type erase(unorderedLinkedList<myType, Allocator>& list,
                                                                  const U& val) {
-    return list.remove_if([&val](const myType& element) { return element == val; });
+    return list.remove_if([&val](myType& element) { return element == val; });
 }
 /// \overload
 template <class myType, class Allocator, class Predicate>
@@ -440,26 +481,40 @@ typename unorderedLinkedList<myType, Allocator>::size_type erase_if(
 }
 
 /// \cond
+// The four virtual operations are instantiated with the class, for every element type: where it
+// lacks what one needs, that one is never called with an element (see linkedListType).
 template <class myType, class Allocator>
-const bool unorderedLinkedList<myType, Allocator>::search(const myType& val) {
-    return this->searchEqual(val);
+const bool unorderedLinkedList<myType, Allocator>::search(const typename base::comparedElement& val) {
+    if constexpr (linkedlists::detail::hasEqual<myType>::value) {
+        return this->searchEqual(val);
+    } else {
+        linkedlists::detail::elementCannot("search", linkedlists::detail::noEqualMessage);
+    }
 }
 
 template <class myType, class Allocator>
-void unorderedLinkedList<myType, Allocator>::insert(const myType& val) {
-    LINKEDLISTS_INVARIANTS(unorderedLinkedList, "insert");
-    this->checkRoom(1);
-    this->appendNode(this->newNode(val));
+void unorderedLinkedList<myType, Allocator>::insert(const typename base::copiedElement& val) {
+    if constexpr (std::is_copy_constructible_v<myType>) {
+        LINKEDLISTS_INVARIANTS(unorderedLinkedList, "insert");
+        this->checkRoom(1);
+        this->appendNode(this->newNode(val));
+    } else {
+        linkedlists::detail::elementCannot("insert", linkedlists::detail::noCopyMessage);
+    }
 }
 
 template <class myType, class Allocator>
-void unorderedLinkedList<myType, Allocator>::insertLast(const myType& val) {
+void unorderedLinkedList<myType, Allocator>::insertLast(const typename base::copiedElement& val) {
     unorderedLinkedList::insert(val);
 }
 
 template <class myType, class Allocator>
-void unorderedLinkedList<myType, Allocator>::deleteNode(const myType& val) {
-    this->deleteFirstEqual(val);
+void unorderedLinkedList<myType, Allocator>::deleteNode(const typename base::comparedElement& val) {
+    if constexpr (linkedlists::detail::hasEqual<myType>::value) {
+        this->deleteFirstEqual(val);
+    } else {
+        linkedlists::detail::elementCannot("deleteNode", linkedlists::detail::noEqualMessage);
+    }
 }
 /// \endcond
 

@@ -1,6 +1,6 @@
 # Compiles each program in this directory with the library's headers and checks the outcome its
 # first line states: "// expect: compiles", or "// expect: <sentence>", a build that fails and
-# whose first error is that sentence. Run with cmake -P and:
+# whose first error holds that sentence. Run with cmake -P and:
 #   CXX_COMPILER   the compiler
 #   INCLUDE_DIR    the library's include directory
 #   STANDARD       the language standard, such as c++17
@@ -21,8 +21,16 @@ foreach(program IN LISTS programs)
         endif()
         continue()
     endif()
+    # Where compilers word an error differently, the line gives each wording, apart by " || ".
     string(REGEX MATCH "error: [^\n]*" first_error "${out}")
-    string(FIND "${first_error}" "${expected}" at)
+    string(REPLACE " || " ";" wordings "${expected}")
+    set(at -1)
+    foreach(wording IN LISTS wordings)
+        string(FIND "${first_error}" "${wording}" found)
+        if(NOT found EQUAL -1)
+            set(at ${found})
+        endif()
+    endforeach()
     if(result EQUAL 0)
         string(APPEND failures "${name} compiled, but should fail with: ${expected}\n")
     elseif(at EQUAL -1)

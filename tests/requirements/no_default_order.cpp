@@ -6,4 +6,7 @@ struct element {
     bool operator==(const element& other) const { return value == other.value; }
 };
 
-int main() { orderedLinkedList<element> list; }
+int main() {
+    orderedLinkedList<element> list;
+    list.insert(element{1});
+}

@@ -3,6 +3,8 @@
 #ifndef LINKEDLISTS_DETAIL_LISTCOMPARISON_H
 #define LINKEDLISTS_DETAIL_LISTCOMPARISON_H
 
+#include <linkedlists/detail/elementChecks.h>
+
 #if defined(__cpp_impl_three_way_comparison) && __cpp_impl_three_way_comparison >= 201907L && \
     __has_include(<compare>)
 #include <compare>
@@ -15,9 +17,17 @@
 namespace linkedlists::detail {
 
 #if defined(LINKEDLISTS_THREE_WAY)
+// The elements that the lists' <=> takes: those with <=>, or with < both ways round.
+template <class T>
+concept synthComparable = std::three_way_comparable<T> || requires(const T& a, const T& b) {
+    { a < b } -> std::convertible_to<bool>;
+    { b < a } -> std::convertible_to<bool>;
+};
+
 // <=> of the elements where they have it, otherwise an order made from <.
 struct synthThreeWay {
     template <class T>
+    requires synthComparable<T>
     constexpr auto operator()(const T& a, const T& b) const {
         if constexpr (std::three_way_comparable<T>) {
             return a <=> b;
@@ -68,12 +78,16 @@ bool lexicographicallyLess(const List& a, const List& b) {
 
 }  // namespace linkedlists::detail
 
-// The relational operators of a list class L, in the class's body.
+// The relational operators of a list class L of elements T, in the class's body. Where concepts
+// exist, <=> takes part only where the elements can be ordered, so that asking whether a list is
+// three-way comparable gives an answer rather than an error.
 #if defined(LINKEDLISTS_THREE_WAY)
-#define LINKEDLISTS_LIST_ORDER(L) \
-    friend auto operator<=>(const L& a, const L& b) { return linkedlists::detail::compareLists(a, b); }
+#define LINKEDLISTS_LIST_ORDER(L, T)                                                                   \
+    friend auto operator<=>(const L& a, const L& b) requires linkedlists::detail::synthComparable<T> { \
+        return linkedlists::detail::compareLists(a, b);                                                \
+    }
 #else
-#define LINKEDLISTS_LIST_ORDER(L)                                 \
+#define LINKEDLISTS_LIST_ORDER(L, T)                              \
     friend bool operator<(const L& a, const L& b) {               \
         return linkedlists::detail::lexicographicallyLess(a, b);  \
     }                                                             \
@@ -86,6 +100,13 @@ bool lexicographicallyLess(const List& a, const List& b) {
     friend bool operator>=(const L& a, const L& b) {              \
         return !linkedlists::detail::lexicographicallyLess(a, b); \
     }
+#endif
+
+// What the lists' == and != ask of their elements, where concepts exist: an == to call.
+#if defined(__cpp_concepts) && __cpp_concepts >= 201907L
+#define LINKEDLISTS_REQUIRES_EQUAL(T) requires linkedlists::detail::hasEqual<T>::value
+#else
+#define LINKEDLISTS_REQUIRES_EQUAL(T)
 #endif
 
 #endif  // LINKEDLISTS_DETAIL_LISTCOMPARISON_H
