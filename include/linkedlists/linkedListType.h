@@ -18,6 +18,7 @@
 #include <utility>
 
 #include <linkedlists/detail/config.h>
+#include <linkedlists/detail/debuggerScripts.h>
 #include <linkedlists/detail/elementChecks.h>
 #include <linkedlists/detail/elementWriter.h>
 #include <linkedlists/detail/pmrNodeAllocator.h>

@@ -1,7 +1,7 @@
 # Builds and runs the consumer project against linkedlists in one of the ways another project
 # takes it in, and checks what it writes. Run with cmake -P and:
 #   USE           package, package-next-major (which must fail), subdirectory, fetchcontent,
-#                 library-only, pkgconfig, pkgconfig-absolute or cpack
+#                 library-only, pkgconfig, pkgconfig-absolute, cpack or hardening
 #   SOURCE_DIR    the linkedlists source tree
 #   BUILD_DIR     the linkedlists build tree to install from
 #   WORK_DIR      a scratch directory of this check's own
@@ -12,7 +12,9 @@ cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
 set(prefix "${WORK_DIR}/prefix")
-set(expected "big dog green \n2 1 3 sum 6\n")
+# The consumer writes the checking mode its headers were given last; `mode` is the one expected,
+# none (the headers' default) unless a check says otherwise.
+set(mode none)
 set(installed_files
     include/linkedlists/linkedListType.h
     include/linkedlists/orderedLinkedList.h
@@ -29,17 +31,22 @@ set(installed_files
     share/cmake/linkedlists/linkedlistsConfigVersion.cmake
     share/cmake/linkedlists/linkedlistsTargets.cmake
     share/pkgconfig/linkedlists.pc
+    share/gdb/auto-load/linkedlists/linkedlists_printers.py
+    share/lldb/linkedlists/linkedlists_formatters.py
     share/doc/linkedlists/LICENSE)
 
+# Runs a command that must succeed; what it wrote is left in `run_output`.
 function(run)
     execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
     if(NOT result EQUAL 0)
         string(REPLACE ";" " " command "${ARGN}")
         message(FATAL_ERROR "`${command}` failed (${result}):\n${out}")
     endif()
+    set(run_output "${out}" PARENT_SCOPE)
 endfunction()
 
 function(expect_output program)
+    set(expected "big dog green \n2 1 3 sum 6\nhardening ${mode}\n")
     execute_process(COMMAND "${program}" OUTPUT_VARIABLE out RESULT_VARIABLE result)
     if(NOT result EQUAL 0 OR NOT out STREQUAL expected)
         message(FATAL_ERROR "${program} exited with ${result} and wrote\n[${out}]\ninstead of\n[${expected}]")
@@ -62,11 +69,15 @@ function(expect_tree root)
     endif()
 endfunction()
 
-# The consumer project, configured with `args`, built and run in `dir`.
+# The consumer project, configured with `args`, built and run in `dir`. A variable given with -D
+# that the configure leaves unread fails the check.
 function(build_with_cmake dir)
     run("${CMAKE_COMMAND}" -S "${CMAKE_CURRENT_LIST_DIR}" -B "${dir}" -G "${GENERATOR}"
         "-DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}" "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}"
         "-DLINKEDLISTS_SOURCE_DIR=${SOURCE_DIR}" ${ARGN})
+    if(run_output MATCHES "Manually-specified variables were not used")
+        message(FATAL_ERROR "the consumer's configure left a variable unused:\n${run_output}")
+    endif()
     run("${CMAKE_COMMAND}" --build "${dir}")
     expect_output("${dir}/consumer")
 endfunction()
@@ -81,6 +92,16 @@ function(build_with_pkg_config pc_dir program)
     endif()
     execute_process(COMMAND "${PKG_CONFIG}" --cflags linkedlists OUTPUT_VARIABLE cflags
         OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    # The mode the library was configured with, and none when it was left to the headers.
+    if(mode STREQUAL "none")
+        set(mode_flag "")
+    else()
+        string(TOUPPER "-DLINKEDLISTS_HARDENING=LINKEDLISTS_HARDENING_${mode}" mode_flag)
+    endif()
+    string(REGEX MATCHALL "-DLINKEDLISTS_HARDENING=[A-Z_]*" given "${cflags}")
+    if(NOT "${given}" STREQUAL "${mode_flag}")
+        message(FATAL_ERROR "pkg-config gives the flags [${cflags}], not the mode [${mode_flag}]")
+    endif()
     separate_arguments(cflags UNIX_COMMAND "${cflags}")
     run("${CXX_COMPILER}" -std=c++17 ${cflags} "${CMAKE_CURRENT_LIST_DIR}/consumer.cpp" -o "${program}")
     expect_output("${program}")
@@ -96,6 +117,12 @@ if(USE STREQUAL "package")
     run("${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${prefix}")
     expect_tree("${prefix}")
     build_with_cmake("${WORK_DIR}/consumer" -DLINKEDLISTS_USE=package "-DCMAKE_PREFIX_PATH=${prefix}")
+    # The program's .debug_gdb_scripts entry names the printers installed under the prefix.
+    set(printers "${prefix}/share/gdb/auto-load/linkedlists/linkedlists_printers.py")
+    file(STRINGS "${WORK_DIR}/consumer/consumer" named REGEX "linkedlists_printers\\.py")
+    if(NOT named MATCHES "(^|;)${printers}(;|$)")
+        message(FATAL_ERROR "the consumer names [${named}] for gdb, not ${printers}")
+    endif()
 
 elseif(USE STREQUAL "package-next-major")
     # The package promises compatibility within its major version only.
@@ -226,6 +253,34 @@ elseif(USE STREQUAL "cpack")
 
     build_with_cmake("${WORK_DIR}/consumer" -DLINKEDLISTS_USE=package "-DCMAKE_PREFIX_PATH=${tree}/usr")
     build_with_pkg_config("${tree}/usr/share/pkgconfig" "${WORK_DIR}/consumer-pkgconfig")
+
+elseif(USE STREQUAL "hardening")
+    # A library configured with a mode: the installed package and the .pc file carry it, and a
+    # find_package user chooses another, or the headers' own, with LINKEDLISTS_HARDENING.
+    configure_library_only("${WORK_DIR}/library" -DLINKEDLISTS_HARDENING=fast)
+    run("${CMAKE_COMMAND}" --install "${WORK_DIR}/library" --prefix "${prefix}")
+    set(mode fast)
+    build_with_pkg_config("${prefix}/share/pkgconfig" "${WORK_DIR}/consumer-pkgconfig")
+    # Each case: the -D argument given to the consumer (none: nothing given), and the mode it gets.
+    foreach(case IN ITEMS "installed=fast" "debug=debug" "extensive=extensive" "NONE=none" "=none")
+        string(REPLACE "=" ";" case "${case}")
+        list(GET case 0 chosen)
+        list(GET case 1 mode)
+        set(choice "-DLINKEDLISTS_HARDENING=${chosen}")
+        if(chosen STREQUAL "installed")
+            set(choice "")
+        endif()
+        build_with_cmake("${WORK_DIR}/consumer-${chosen}" -DLINKEDLISTS_USE=package "-DCMAKE_PREFIX_PATH=${prefix}"
+            ${choice})
+    endforeach()
+    execute_process(
+        COMMAND "${CMAKE_COMMAND}" -S "${CMAKE_CURRENT_LIST_DIR}" -B "${WORK_DIR}/consumer-wrong" -G "${GENERATOR}"
+            "-DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}" "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}"
+            -DLINKEDLISTS_USE=package "-DCMAKE_PREFIX_PATH=${prefix}" -DLINKEDLISTS_HARDENING=loud
+        RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
+    if(result EQUAL 0 OR NOT out MATCHES "LINKEDLISTS_HARDENING is loud")
+        message(FATAL_ERROR "an unknown mode was not refused (${result}):\n${out}")
+    endif()
 
 else()
     message(FATAL_ERROR "unknown USE=${USE}")

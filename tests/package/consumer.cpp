@@ -11,6 +11,18 @@
 #error "the include path reaches inside linkedlists/ or into the programs"
 #endif
 
+// The checking mode the headers were given: by the package's target, the .pc file's flags, or the
+// headers' own default.
+#if LINKEDLISTS_HARDENING == LINKEDLISTS_HARDENING_NONE
+constexpr const char* mode = "none";
+#elif LINKEDLISTS_HARDENING == LINKEDLISTS_HARDENING_FAST
+constexpr const char* mode = "fast";
+#elif LINKEDLISTS_HARDENING == LINKEDLISTS_HARDENING_EXTENSIVE
+constexpr const char* mode = "extensive";
+#elif LINKEDLISTS_HARDENING == LINKEDLISTS_HARDENING_DEBUG
+constexpr const char* mode = "debug";
+#endif
+
 int main() {
     orderedLinkedList<std::string> words;
     for (const char* word : {"green", "big", "dog"}) {
@@ -25,5 +37,7 @@ int main() {
     }
     numbers.reversePrint();
     std::cout << "sum " << std::accumulate(numbers.begin(), numbers.end(), 0) << '\n';
+
+    std::cout << "hardening " << mode << '\n';
     return 0;
 }
