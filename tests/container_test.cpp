@@ -111,7 +111,11 @@ TYPED_TEST(container, iteratorsVisitTheElementsInListOrder) {
     EXPECT_EQ(*before, expected[0]);
     EXPECT_EQ(*it, expected[1]);
     EXPECT_EQ(++before, it);
-    EXPECT_EQ(typename TypeParam::const_iterator(), list.end());
+    // A value-initialised iterator stands where end() does; debug mode reports comparing one
+    // with a list's iterator, which the standard leaves undefined.
+    if (LINKEDLISTS_HARDENING < LINKEDLISTS_HARDENING_DEBUG) {
+        EXPECT_EQ(typename TypeParam::const_iterator(), list.end());
+    }
     // == and != between iterators that both stand before the end, equal and not.
     EXPECT_FALSE(it != before);
     EXPECT_TRUE(it == before);

@@ -57,6 +57,8 @@ struct nodeType {
 /// Nodes are made and released one at a time through Allocator, rebound to nodeType\<myType\>; the
 /// default, std::allocator, makes exactly the allocations that `new nodeType<myType>()` would.
 template <class myType, class Allocator = std::allocator<myType>>
+// The copy operations take copySource: the class itself where the elements can be copied.
+// NOLINTNEXTLINE(cppcoreguidelines-special-member-functions)
 class linkedListType {
 protected:
     /// \cond

@@ -23,6 +23,8 @@ namespace linkedlists {
 /// val where T has \>=, !(e \< val) otherwise, and the walk's test e \< val), so equal elements stand next to
 /// each other, the one inserted last first. search and deleteNode use == whatever the order.
 template <class myType, class Compare = std::less<myType>, class Allocator = std::allocator<myType>>
+// The copy operations take copySource: the class itself where the elements can be copied.
+// NOLINTNEXTLINE(cppcoreguidelines-special-member-functions)
 class orderedLinkedList : public linkedListType<myType, Allocator> {
     static constexpr bool defaultOrder = std::is_same_v<Compare, std::less<myType>>;
 

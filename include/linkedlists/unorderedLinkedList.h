@@ -20,6 +20,8 @@ namespace linkedlists {
 /// with std::forward_list: a copy for the copying ones, == for search, deleteNode, remove, unique
 /// and ==, \< for sort and merge without a comparison.
 template <class myType, class Allocator = std::allocator<myType>>
+// The copy operations take copySource: the class itself where the elements can be copied.
+// NOLINTNEXTLINE(cppcoreguidelines-special-member-functions)
 class unorderedLinkedList : public linkedListType<myType, Allocator> {
     using base = linkedListType<myType, Allocator>;
     using node = nodeType<myType>;
@@ -63,6 +65,7 @@ public:
     /// As linkedListType's assignments: copy assignment is strong; move assignment never throws
     /// unless the allocators are unequal and do not propagate. Assigning `init` is assign(init):
     /// the list keeps its allocator.
+    // NOLINTNEXTLINE(cert-oop54-cpp): the base's assignment does nothing for a list given itself
     unorderedLinkedList& operator=(const copySource& list) {
         base::operator=(list);
         return *this;

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <ostream>
 #include <type_traits>
 #include <utility>
@@ -120,8 +121,10 @@ inline constexpr const char* noCopyMessage =
 // instantiated, turned out to lack what it needs (so that the operation could not be kept from
 // compiling): it says so and stops the program, whatever the checking mode.
 [[noreturn]] inline void elementCannot(const char* operation, const char* what) noexcept {
-    std::fprintf(stderr, "linkedlists: %s: %s\n", operation, what);
-    std::fflush(stderr);
+    for (const char* part : {"linkedlists: ", operation, ": ", what, "\n"}) {
+        static_cast<void>(std::fputs(part, stderr));
+    }
+    static_cast<void>(std::fflush(stderr));
     std::abort();
 }
 
