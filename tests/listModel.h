@@ -98,11 +98,15 @@ inline outcome printedInto(std::size_t room, bool exceptions,
         out.exceptions(std::ios_base::badbit);
     }
     bool threw = false;
+#if defined(__cpp_exceptions)
     try {
         print(out);
     } catch (const std::ios_base::failure&) {
         threw = true;
     }
+#else
+    print(out);
+#endif
     return {buffer.text(), out.rdstate(), threw};
 }
 

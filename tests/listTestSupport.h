@@ -68,6 +68,7 @@ struct counted {
     friend std::ostream& operator<<(std::ostream& out, const counted& c) { return out << c.value; }
 };
 
+#if defined(__cpp_exceptions)
 // An element whose copy (construction or assignment) throws once a countdown runs out; it counts
 // its instances too, so that a test sees both the failure and whether anything leaked.
 struct copyBomb {
@@ -112,6 +113,7 @@ public:
     copyBombArmed(const copyBombArmed&) = delete;
     copyBombArmed& operator=(const copyBombArmed&) = delete;
 };
+#endif
 
 // An element ordered and compared by key alone, with a tag that tells equal elements apart.
 struct tagged {

@@ -23,8 +23,11 @@
 // and calls the handler, which aborts. Replace it at run time with
 // linkedlists::set_hardening_handler (tests make it throw), or at build time by defining
 // LINKEDLISTS_HARDENING_HANDLER as the name of a function of yours taking the same arguments.
+// Built without exceptions, a list reports what it would throw the same way, in every mode.
 #ifndef LINKEDLISTS_HARDENING_H
 #define LINKEDLISTS_HARDENING_H
+
+#include <linkedlists/detail/config.h>
 
 #define LINKEDLISTS_HARDENING_NONE 1
 #define LINKEDLISTS_HARDENING_FAST 2
@@ -54,7 +57,7 @@
 #error "LINKEDLISTS_HARDENING must be LINKEDLISTS_HARDENING_NONE, _FAST, _EXTENSIVE or _DEBUG"
 #endif
 
-#if LINKEDLISTS_HARDENING != LINKEDLISTS_HARDENING_NONE
+#if LINKEDLISTS_HARDENING != LINKEDLISTS_HARDENING_NONE || !LINKEDLISTS_HAS_EXCEPTIONS
 
 #include <atomic>
 #include <cstdio>
@@ -75,6 +78,7 @@ inline std::atomic<hardening_handler>& currentHandler() noexcept {
 }
 
 // Kept out of line and cold, so that a check costs its test and a not-taken branch.
+[[noreturn]]
 #if defined(__GNUC__)
 __attribute__((cold, noinline))
 #endif
@@ -107,6 +111,9 @@ inline hardening_handler set_hardening_handler(hardening_handler handler) noexce
 #define LINKEDLISTS_UNLIKELY(condition) static_cast<bool>(condition)
 #endif
 
+#endif
+
+#if LINKEDLISTS_HARDENING != LINKEDLISTS_HARDENING_NONE
 // A check of mode `mode` (FAST, EXTENSIVE or DEBUG): `condition` must hold.
 #define LINKEDLISTS_CHECK(mode, condition, operation, what)                                                \
     do {                                                                                                   \
@@ -121,6 +128,15 @@ inline hardening_handler set_hardening_handler(hardening_handler handler) noexce
     do {                                                    \
     } while (false)
 
+#endif
+
+// Throws `exception`; without exceptions, reports `operation` and `what` as a failed check does
+// and aborts.
+#if LINKEDLISTS_HAS_EXCEPTIONS
+#define LINKEDLISTS_THROW(exception, operation, what) throw exception
+#else
+#define LINKEDLISTS_THROW(exception, operation, what) \
+    ::linkedlists::detail::violation(operation, what, __FILE__, __LINE__)
 #endif
 
 #endif  // LINKEDLISTS_HARDENING_H

@@ -1059,11 +1059,10 @@ void linkedListType<myType, Allocator>::swapLists(linkedListType& otherList) noe
             };
             const chain mine = across(otherList.nodeAlloc(), *this);
             chain theirs{nullptr, nullptr, 0};
-            try {
-                theirs = across(nodeAlloc(), otherList);
-            } catch (...) {
+            LINKEDLISTS_TRY { theirs = across(nodeAlloc(), otherList); }
+            LINKEDLISTS_CATCH_ALL {
                 releaseChainOf(otherList.nodeAlloc(), mine.head);
-                throw;
+                LINKEDLISTS_RETHROW;
             }
             replaceChain(theirs);
             otherList.replaceChain(mine);
@@ -1324,11 +1323,10 @@ template <class myType, class Allocator>
 template <class... Args>
 nodeType<myType>* linkedListType<myType, Allocator>::makeNode(nodeAllocator& alloc, Args&&... args) {
     nodeType<myType>* const node = nodeTraits::allocate(alloc, 1);
-    try {
-        constructNode(alloc, node, std::forward<Args>(args)...);
-    } catch (...) {
+    LINKEDLISTS_TRY { constructNode(alloc, node, std::forward<Args>(args)...); }
+    LINKEDLISTS_CATCH_ALL {
         nodeTraits::deallocate(alloc, node, 1);
-        throw;
+        LINKEDLISTS_RETHROW;
     }
     return node;
 }
@@ -1390,33 +1388,34 @@ typename linkedListType<myType, Allocator>::chain linkedListType<myType, Allocat
             block = next;
         }
     };
-    try {
+    LINKEDLISTS_TRY {
         for (int made = 0; made < other.count; ++made) {
             void* const block = nodeTraits::allocate(alloc, 1);
             ::new (block) void*(raw);
             raw = block;
         }
-    } catch (...) {
+    }
+    LINKEDLISTS_CATCH_ALL {
         releaseRaw(raw);
-        throw;
+        LINKEDLISTS_RETHROW;
     }
     chainBuilder moved(alloc);
-    try {
+    LINKEDLISTS_TRY {
         for (nodeType<myType>* source = other.first; source != nullptr; source = source->link) {
             void* const block = raw;
             raw = *static_cast<void**>(block);
             auto* const node = static_cast<nodeType<myType>*>(block);
-            try {
-                constructNode(alloc, node, std::move(source->info));
-            } catch (...) {
+            LINKEDLISTS_TRY { constructNode(alloc, node, std::move(source->info)); }
+            LINKEDLISTS_CATCH_ALL {
                 nodeTraits::deallocate(alloc, node, 1);
-                throw;
+                LINKEDLISTS_RETHROW;
             }
             moved.add(node);
         }
-    } catch (...) {
+    }
+    LINKEDLISTS_CATCH_ALL {
         releaseRaw(raw);
-        throw;
+        LINKEDLISTS_RETHROW;
     }
     return moved.release();
 }
@@ -1430,7 +1429,8 @@ void linkedListType<myType, Allocator>::checkRoom(size_type more) const {
 
 template <class myType, class Allocator>
 void linkedListType<myType, Allocator>::throwTooLong() {
-    throw std::length_error("linkedlists: a list cannot hold more than INT_MAX elements");
+    LINKEDLISTS_THROW(std::length_error("linkedlists: a list cannot hold more than INT_MAX elements"),
+                      "length_error", "a list cannot hold more than INT_MAX elements");
 }
 
 template <class myType, class Allocator>
@@ -1704,7 +1704,7 @@ void linkedListType<myType, Allocator>::mergeChains(chain& into, chain later, Le
                           "the comparison says both a < b and b < a");
         return before;
     };
-    try {
+    LINKEDLISTS_TRY {
         if (a != nullptr) {
             // The first node merged is the head; every later one follows prev.
             if (laterFirst(b, a)) {
@@ -1727,7 +1727,8 @@ void linkedListType<myType, Allocator>::mergeChains(chain& into, chain later, Le
                 a = a->link;
             }
         }
-    } catch (...) {
+    }
+    LINKEDLISTS_CATCH_ALL {
         // What is left of both follows what is merged, so that no node is lost; both are left
         // here, since a comparison throws only while both have nodes.
         (prev == nullptr ? head : prev->link) = a;
@@ -1735,7 +1736,7 @@ void linkedListType<myType, Allocator>::mergeChains(chain& into, chain later, Le
         into.head = head;
         into.tail = later.tail;
         into.length += later.length;
-        throw;
+        LINKEDLISTS_RETHROW;
     }
     (prev == nullptr ? head : prev->link) = a != nullptr ? a : b;
     into.head = head;
@@ -1747,11 +1748,10 @@ template <class myType, class Allocator>
 template <class Less>
 void linkedListType<myType, Allocator>::sortNodes(Less less) {
     chain nodes = takeChain();
-    try {
-        sortChain(nodes, less);
-    } catch (...) {
+    LINKEDLISTS_TRY { sortChain(nodes, less); }
+    LINKEDLISTS_CATCH_ALL {
         replaceChain(nodes);
-        throw;
+        LINKEDLISTS_RETHROW;
     }
     replaceChain(nodes);
 }
@@ -1767,7 +1767,7 @@ void linkedListType<myType, Allocator>::sortChain(chain& nodes, Less& less) {
     chain bins[binCount] = {};
     chain carry = none;
     nodeType<myType>* rest = nodes.head;
-    try {
+    LINKEDLISTS_TRY {
         while (rest != nullptr) {
             carry = {rest, rest, 1};
             rest = rest->link;
@@ -1783,7 +1783,8 @@ void linkedListType<myType, Allocator>::sortChain(chain& nodes, Less& less) {
             mergeChains(bin, std::exchange(carry, none), less);
             carry = std::exchange(bin, none);
         }
-    } catch (...) {
+    }
+    LINKEDLISTS_CATCH_ALL {
         // Every node is in the rest, a bin or the carry: all of them go back, in some order.
         nodes = carry;
         for (const chain& bin : bins) {
@@ -1795,7 +1796,7 @@ void linkedListType<myType, Allocator>::sortChain(chain& nodes, Less& less) {
             ++unsorted.length;
         }
         appendTo(nodes, unsorted);
-        throw;
+        LINKEDLISTS_RETHROW;
     }
     nodes = carry;
 }
@@ -1899,11 +1900,10 @@ template <class Less>
 void linkedListType<myType, Allocator>::mergeNodes(linkedListType& other, Less less) {
     chain merged = takeChain();
     LINKEDLISTS_SAFE_ITERATORS(const iteratorsFollowNodes follow(other, *this));
-    try {
-        mergeChains(merged, other.takeChain(), less);
-    } catch (...) {
+    LINKEDLISTS_TRY { mergeChains(merged, other.takeChain(), less); }
+    LINKEDLISTS_CATCH_ALL {
         replaceChain(merged);
-        throw;
+        LINKEDLISTS_RETHROW;
     }
     replaceChain(merged);
 }
@@ -1947,11 +1947,8 @@ void linkedListType<myType, Allocator>::checkInvariants([[maybe_unused]] const c
     for (const nodeType<myType>* node = first; node != nullptr && walked <= count; node = node->link) {
         if (ordering && final != nullptr) {
             bool inPlace = true;
-            try {
-                inPlace = inOrder(final->info, node->info);
-            } catch (...) {
-                ordering = false;
-            }
+            LINKEDLISTS_TRY { inPlace = inOrder(final->info, node->info); }
+            LINKEDLISTS_CATCH_ALL { ordering = false; }
             LINKEDLISTS_CHECK(DEBUG, inPlace, operation,
                               "the sorted list is out of order (an element changed through firstPtr()?)");
         }

@@ -114,7 +114,8 @@ public:
     /// anything is asked for; if the upstream throws, the pool is as it was.
     [[nodiscard]] T* allocate(std::size_t count) {
         if (count > std::size_t(-1) / sizeof(T)) {
-            throw std::bad_array_new_length();
+            LINKEDLISTS_THROW(std::bad_array_new_length(), "allocate",
+                              "the size in bytes does not fit std::size_t");
         }
         return static_cast<T*>(pool_->allocateBlock(count * sizeof(T), alignof(T)));
     }

@@ -215,11 +215,10 @@ public:
         LINKEDLISTS_INVARIANTS(orderedLinkedList, "emplace");
         this->checkRoom(1);
         node* const made = this->newNode(std::forward<Args>(args)...);
-        try {
-            this->linkAfter(placeOf(made->info), made);
-        } catch (...) {
+        LINKEDLISTS_TRY { this->linkAfter(placeOf(made->info), made); }
+        LINKEDLISTS_CATCH_ALL {
             this->freeNode(made);
-            throw;
+            LINKEDLISTS_RETHROW;
         }
         return this->constPositionOf(made);
     }
@@ -324,11 +323,10 @@ public:
         if constexpr (base::swapsFreely) {
             this->swapLists(other);
         } else {
-            try {
-                this->swapLists(other);
-            } catch (...) {
+            LINKEDLISTS_TRY { this->swapLists(other); }
+            LINKEDLISTS_CATCH_ALL {
                 swap(comp_, other.comp_);
-                throw;
+                LINKEDLISTS_RETHROW;
             }
         }
         swapOrderState(other);
@@ -458,9 +456,8 @@ private:
             if (this->empty()) {
                 orderLost_ = false;
             }
-            try {
-                orderLost_ = orderLost_ || !allOrderedWithThemselves(*this);
-            } catch (...) {
+            LINKEDLISTS_TRY { orderLost_ = orderLost_ || !allOrderedWithThemselves(*this); }
+            LINKEDLISTS_CATCH_ALL {
                 orderLost_ = true;  // an element that throws leaves the order unchecked
             }
         }
@@ -545,7 +542,7 @@ void orderedLinkedList<myType, Compare, Allocator>::mergeIn(chain sorted, chain 
     // and never compared again, which keeps equal new elements in the order given.
     node* next = sorted.head;
     bool sortedLinked = false;
-    try {
+    LINKEDLISTS_TRY {
         node* prev = nullptr;
         node** link = &this->first;
         while (next != nullptr) {
@@ -567,12 +564,13 @@ void orderedLinkedList<myType, Compare, Allocator>::mergeIn(chain sorted, chain 
             next = added->link;
             this->linkAfter(after, added);
         }
-    } catch (...) {
+    }
+    LINKEDLISTS_CATCH_ALL {
         unlinked(next);
         if (!sortedLinked) {
             unlinked(unordered.head);
         }
-        throw;
+        LINKEDLISTS_RETHROW;
     }
 }
 
@@ -624,7 +622,7 @@ void orderedLinkedList<myType, Compare, Allocator>::placeChain(chain taken, Unli
                                                                bool sortValues) {
     chain sorted{nullptr, nullptr, 0};
     chain unordered{nullptr, nullptr, 0};
-    try {
+    LINKEDLISTS_TRY {
         // Elements not ordered with themselves apart, the rest sorted stably in this list's order
         // with each run of equal ones turned around, then one walk.
         while (taken.head != nullptr) {
@@ -643,11 +641,12 @@ void orderedLinkedList<myType, Compare, Allocator>::placeChain(chain taken, Unli
             }
         }
         reverseEqualRuns(sorted);
-    } catch (...) {
+    }
+    LINKEDLISTS_CATCH_ALL {
         unlinked(sorted.head);
         unlinked(unordered.head);
         unlinked(taken.head);
-        throw;
+        LINKEDLISTS_RETHROW;
     }
     mergeIn(sorted, unordered, unlinked);
 }

@@ -45,9 +45,7 @@ void exercise(List& list, const typename List::value_type& val, const typename L
               << constant.length() << constant.isEmptyList() << constant.size();
 }
 
-}  // namespace
-
-int main() try {
+int run() {
     linkedlists::nodePool pool;
     std::pmr::monotonic_buffer_resource arena;
     orderedLinkedList<int> numbers;
@@ -63,6 +61,18 @@ int main() try {
     linkedlists::pmr::unorderedLinkedList<std::pmr::string> pmrTexts(&pool);
     exercise(pmrTexts, std::pmr::string("pmr"), &pool);
     return 0;
-} catch (...) {
-    return 1;
+}
+
+}  // namespace
+
+int main() {
+#if defined(__cpp_exceptions)
+    try {
+        return run();
+    } catch (...) {
+        return 1;
+    }
+#else
+    return run();
+#endif
 }

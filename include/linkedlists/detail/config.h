@@ -25,4 +25,20 @@
 #define LINKEDLISTS_HAS_RTTI 0
 #endif
 
+// Whether exceptions are on. Without them (-fno-exceptions) the operations that catch to keep a
+// guarantee compile without the catch, the catch's own steps left out, and where a list would
+// throw it reports as a failed check does, through the hardening handler, and aborts
+// (LINKEDLISTS_THROW in <linkedlists/hardening.h>).
+#if defined(__cpp_exceptions) || defined(__EXCEPTIONS) || defined(_CPPUNWIND)
+#define LINKEDLISTS_HAS_EXCEPTIONS 1
+#define LINKEDLISTS_TRY try
+#define LINKEDLISTS_CATCH_ALL catch (...)
+#define LINKEDLISTS_RETHROW throw
+#else
+#define LINKEDLISTS_HAS_EXCEPTIONS 0
+#define LINKEDLISTS_TRY if constexpr (true)
+#define LINKEDLISTS_CATCH_ALL else
+#define LINKEDLISTS_RETHROW static_cast<void>(0)
+#endif
+
 #endif  // LINKEDLISTS_DETAIL_CONFIG_H

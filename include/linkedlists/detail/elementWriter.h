@@ -348,6 +348,7 @@ private:
             return 0;
         }
         std::streamsize taken = 0;
+#if LINKEDLISTS_HAS_EXCEPTIONS
         try {
             taken = os_.rdbuf()->sputn(text, static_cast<std::streamsize>(length));
         }
@@ -366,6 +367,9 @@ private:
             }
             return 0;
         }
+#else
+        taken = os_.rdbuf()->sputn(text, static_cast<std::streamsize>(length));
+#endif
         if (taken != static_cast<std::streamsize>(length)) {
             fail();
             os_.setstate(std::ios_base::badbit);  // may throw, as the stream's own insertion would
@@ -377,11 +381,15 @@ private:
     // ios_base::failure in its place.
     void markBadWithoutThrowing() {
         fail();
+#if LINKEDLISTS_HAS_EXCEPTIONS
         try {
             os_.setstate(std::ios_base::badbit);
         } catch (const std::ios_base::failure&) {
             // Dropped: where the stream passes anything on, it is what its buffer threw.
         }
+#else
+        os_.setstate(std::ios_base::badbit);
+#endif
     }
 
     std::ostream& os_;

@@ -61,7 +61,8 @@ public:
             return base::allocate(count);
         }
         if (count > std::size_t(-1) / sizeof(Node)) {
-            throw std::bad_array_new_length();
+            LINKEDLISTS_THROW(std::bad_array_new_length(), "allocate",
+                              "the size in bytes does not fit std::size_t");
         }
         return static_cast<Node*>(pool_->allocateBlock(count * sizeof(Node), alignof(Node)));
     }
