@@ -16,8 +16,9 @@
 namespace {
 
 #if LINKEDLISTS_HARDENING != LINKEDLISTS_HARDENING_NONE
-// The violation's line is on stderr already: the misuse was reported.
-[[noreturn]] void reported(const char*, const char*, const char*, int) { std::_Exit(EXIT_SUCCESS); }
+// The violation's line is on stderr already: the misuse was reported. std::exit rather than
+// std::_Exit, so that a coverage build still writes its data.
+[[noreturn]] void reported(const char*, const char*, const char*, int) { std::exit(EXIT_SUCCESS); }
 #endif
 
 }  // namespace
