@@ -407,4 +407,22 @@ TYPED_TEST(container, spliceAndMergeRefuseToPassIntMaxAndMoveNothing) {
     }
 }
 
+// An assignment replaces the elements, so the room it has is max_size(), whatever the list held.
+TEST(containerAssign, takesUpToMaxSizeElementsWhateverTheListHeld) {
+    if (LINKEDLISTS_HARDENING >= LINKEDLISTS_HARDENING_DEBUG) {
+        GTEST_SKIP() << "the length is set by hand, which breaks what debug mode checks";
+    }
+    const std::vector<int> two = {3, 4};
+    lengthSetByHand<unorderedLinkedList<int>> list{1, 2};
+    list.pretendLength(INT_MAX);
+    list.assign(two.begin(), two.end());
+    EXPECT_EQ(elementsOf(list), two);
+    EXPECT_EQ(list.length(), 2);
+
+    list.pretendLength(INT_MAX);
+    list.assign({5, 6, 7});
+    EXPECT_EQ(elementsOf(list), (std::vector<int>{5, 6, 7}));
+    EXPECT_EQ(list.length(), 3);
+}
+
 }  // namespace

@@ -4,10 +4,13 @@
 // leaked. This file replaces the global operator new, so it is a test program of its own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iterator>
 #include <memory_resource>
 #include <new>
+#include <numeric>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -18,8 +21,16 @@ namespace {
 
 long long liveAllocations = 0;
 int allocationsBeforeFailure = -1;  // negative: allocations never fail
+bool nothrowRefused = false;        // the non-throwing forms give null, whatever the count says
+int nothrowRefusals = 0;
 
 }  // namespace
+
+// The replacements below are malloc and free underneath; GCC sees through them once they are
+// inlined into the standard allocator and takes the pairing of new with free for a mistake.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
 
 void* operator new(std::size_t size) {
     if (allocationsBeforeFailure == 0) {
@@ -49,6 +60,10 @@ void operator delete[](void* block, std::size_t) noexcept { operator delete(bloc
 // The standard algorithms' temporary buffers come from the non-throwing forms; they fail the same
 // way, by returning null.
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    if (nothrowRefused) {
+        ++nothrowRefusals;
+        return nullptr;
+    }
     try {
         return operator new(size);
     } catch (const std::bad_alloc&) {
@@ -289,6 +304,27 @@ TYPED_TEST(faultInjection, everyFailedElementCopyLeavesTheListAsItWas) {
                   static_cast<int>(range.size()));
     }
     EXPECT_EQ(copyBomb::live, 0);
+}
+
+// The sorted list sorts a range of small numbers in an array it asks the non-throwing operator new
+// for; refused that, it sorts the nodes themselves, and the list comes out the same.
+TEST(workingStorageRefused, theRangeSortOfNumbersSortsTheNodesInstead) {
+    std::vector<int> values(300);
+    std::iota(values.begin(), values.end(), -100);
+    std::shuffle(values.begin(), values.end(), std::mt19937(11));
+    std::vector<int> expected = values;
+    expected.push_back(7);
+    expected.push_back(150);
+    std::sort(expected.begin(), expected.end());
+
+    nothrowRefused = true;
+    nothrowRefusals = 0;
+    orderedLinkedList<int> list{150, 7};
+    list.insert(values.begin(), values.end());
+    nothrowRefused = false;
+    EXPECT_GE(nothrowRefusals, 1) << "the sort did not ask for its working storage";
+    EXPECT_EQ(elementsOf(list), expected);
+    expectConsistent(list);
 }
 
 }  // namespace

@@ -79,18 +79,26 @@ TEST(forwardListModel, aRandomScriptOfEditsGivesWhatForwardListGives) {
                 model.insert_after(nth(model.cbefore_begin(), at), val);
                 break;
             }
+            // The insertions of several elements return the last one inserted, or the position
+            // when there is none.
             case 4: {
                 const std::size_t copies = pick(3);
                 ++next;
-                list.insert_after(nth(list.cbefore_begin(), at), copies, next);
-                model.insert_after(nth(model.cbefore_begin(), at), copies, next);
+                const auto inserted = list.insert_after(nth(list.cbefore_begin(), at), copies, next);
+                const auto modelInserted = model.insert_after(nth(model.cbefore_begin(), at), copies, next);
+                EXPECT_EQ(std::distance(list.before_begin(), inserted),
+                          std::distance(model.before_begin(), modelInserted));
                 break;
             }
             case 5: {
                 const std::vector<int> values{next + 1, next + 2, next + 3};
                 next += 3;
-                list.insert_after(nth(list.cbefore_begin(), at), values.begin(), values.end());
-                model.insert_after(nth(model.cbefore_begin(), at), values.begin(), values.end());
+                const auto taken = values.begin() + static_cast<std::ptrdiff_t>(pick(3));
+                const auto inserted = list.insert_after(nth(list.cbefore_begin(), at), values.begin(), taken);
+                const auto modelInserted =
+                    model.insert_after(nth(model.cbefore_begin(), at), values.begin(), taken);
+                EXPECT_EQ(std::distance(list.before_begin(), inserted),
+                          std::distance(model.before_begin(), modelInserted));
                 break;
             }
             case 6:
@@ -483,6 +491,17 @@ TYPED_TEST(bothKinds, emplaceBuildsInPlaceAndInsertOfAnRvalueMoves) {
     EXPECT_EQ(counter::moves, 2);
     EXPECT_EQ(counter::copies, 0);
     EXPECT_EQ(list.size(), 4u);
+}
+
+// unique(pred) asks pred about the element it keeps first and the one after it second, as
+// std::forward_list does; a predicate that is not symmetric shows the order.
+TYPED_TEST(bothKinds, uniqueAsksThePredicateAboutTheKeptElementFirst) {
+    const auto oneMore = [](int kept, int next) { return next == kept + 1; };
+    TypeParam list{1, 2, 3, 2, 3, 4, 6, 7, 7};
+    std::forward_list<int> model(list.begin(), list.end());
+    EXPECT_EQ(list.unique(oneMore), model.unique(oneMore));
+    EXPECT_EQ(elementsOf(list), std::vector<int>(model.begin(), model.end()));
+    expectConsistent(list);
 }
 
 TYPED_TEST(bothKinds, removeAtPositionsAndCompareAsTheStandardContainers) {

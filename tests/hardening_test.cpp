@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <csignal>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -16,6 +18,7 @@
 #include <string>
 #include <thread>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <linkedlists/nodePool.h>
@@ -40,6 +43,11 @@ struct alwaysLess {
 // Gives a test the protected fields, to break an invariant on purpose.
 struct tamperedList : ints {
     void miscount() { count += 1; }
+    // Links `extra` after the final node and leaves count and last as they were: a chain one node
+    // longer than its count, whose first count nodes end at last.
+    void overrun(linkedlists::nodeType<int>& extra) { last->link = &extra; }
+    void endAtLast() { last->link = nullptr; }
+    void misplaceLast() { last = first; }
 };
 
 struct misuse {
@@ -51,6 +59,15 @@ struct misuse {
 };
 
 void PrintTo(const misuse& m, std::ostream* out) { *out << m.name; }
+
+template <class PmrList>
+void mergeBetweenUnequalAllocators() {
+    std::pmr::monotonic_buffer_resource one;
+    std::pmr::monotonic_buffer_resource two;
+    PmrList list({1}, &one);
+    PmrList other({2}, &two);
+    list.merge(other);
+}
 
 std::vector<misuse> misuses() {
     return {
@@ -70,6 +87,11 @@ std::vector<misuse> misuses() {
          [] {
              const ints::const_iterator singular;
              static_cast<void>(singular.operator->());
+         }},
+        {"arrow on before_begin()", fast, false, "iterator operator->: attempt to dereference",
+         [] {
+             const ints list{1};
+             static_cast<void>(list.before_begin().operator->());
          }},
         {"increment of end()", fast, false,
          "iterator operator\\+\\+: attempt to increment an end or singular",
@@ -127,6 +149,15 @@ std::vector<misuse> misuses() {
              ints list{1};
              list.erase(list.cbefore_begin());
          }},
+        // Fast mode finds it by walking the list to its end; extensive mode knows the iterator's
+        // list and says so first.
+        {"erase of an element of another list", fast, false,
+         "erase: the (position is not an element of this list|iterator belongs to another list)",
+         [] {
+             ints list{1, 2};
+             const ints other{3};
+             list.erase(other.cbegin());
+         }},
         {"splice_after of the element after the final one", fast, false,
          "splice_after: no element follows the position",
          [] {
@@ -144,13 +175,10 @@ std::vector<misuse> misuses() {
              list.splice_after(list.cbegin(), other);
          }},
         {"merge between unequal allocators", fast, false, "merge: the lists' allocators are not equal",
-         [] {
-             std::pmr::monotonic_buffer_resource one;
-             std::pmr::monotonic_buffer_resource two;
-             linkedlists::pmr::orderedLinkedList<int> list({1}, &one);
-             linkedlists::pmr::orderedLinkedList<int> other({2}, &two);
-             list.merge(other);
-         }},
+         &mergeBetweenUnequalAllocators<linkedlists::pmr::orderedLinkedList<int>>},
+        {"merge of insertion-order lists between unequal allocators", fast, false,
+         "merge: the lists' allocators are not equal",
+         &mergeBetweenUnequalAllocators<linkedlists::pmr::unorderedLinkedList<int>>},
         {"a block the pool never made", fast, false,
          "nodePool::deallocate: the pool never made a block of this size",
          [] {
@@ -248,6 +276,23 @@ std::vector<misuse> misuses() {
              list.miscount();
              list.insert(2);
          }},
+        {"a chain longer than its count", debug, false, "count is not the chain's length",
+         [] {
+             tamperedList list;
+             list.insert(1);
+             linkedlists::nodeType<int> extra{2, nullptr};
+             list.overrun(extra);
+             list.insert(3);
+             list.endAtLast();
+         }},
+        {"a last that is not the final node", debug, false, "last is not the chain's final node",
+         [] {
+             tamperedList list;
+             list.insert(1);
+             list.insert(2);
+             list.misplaceLast();
+             list.insert(3);
+         }},
     };
 }
 
@@ -293,6 +338,38 @@ TEST(hardeningHandler, isCompiledOutWithItsChecks) {
     bool evaluated = false;
     LINKEDLISTS_CHECK(FAST, (evaluated = true, false), "test", "never reported");
     EXPECT_FALSE(evaluated);
+}
+#endif
+
+#if LINKEDLISTS_HARDENING != LINKEDLISTS_HARDENING_NONE
+void returningHandler(const char*, const char*, const char*, int) {
+    std::fputs("the handler returned\n", stderr);
+}
+
+// A handler that returns does not let the operation go on: the program aborts right after it.
+TEST(hardeningHandler, abortsWhenTheHandlerReturns) {
+    EXPECT_EXIT(
+        {
+            linkedlists::set_hardening_handler(&returningHandler);
+            LINKEDLISTS_CHECK(FAST, false, "a check", "that fails");
+            std::fputs("the check went on\n", stderr);
+        },
+        ::testing::KilledBySignal(SIGABRT), "the handler returned");
+}
+
+// A null handler puts back the one that aborts, rather than leaving none to call.
+TEST(hardeningHandler, nullPutsBackTheHandlerThatAborts) {
+    const auto previous = linkedlists::set_hardening_handler(&returningHandler);
+    EXPECT_EQ(linkedlists::set_hardening_handler(nullptr), &returningHandler);
+    EXPECT_EXIT(LINKEDLISTS_CHECK(FAST, false, "a check", "that fails"), ::testing::KilledBySignal(SIGABRT),
+                "linkedlists: a check: that fails");
+    EXPECT_NE(linkedlists::set_hardening_handler(previous), nullptr);
+}
+
+// The message is one whole line, line end included, so that it stands apart from what follows
+// on stderr.
+TEST(hardeningHandler, writesTheMessageAsOneLine) {
+    EXPECT_DEATH(sortedInts().pop_front(), "linkedlists: pop_front: the list is empty \\([^()]+:[0-9]+\\)\n");
 }
 #endif
 
@@ -458,6 +535,40 @@ TYPED_TEST(iteratorValidity, keepsEndAndBeforeBeginThroughClearAndMoves) {
     list.erase_after(beforeBegin);
     EXPECT_EQ(std::vector<int>(list.begin(), list.end()), std::vector<int>{6});
     EXPECT_EQ(std::next(list.cbegin()), end);
+}
+
+// The same when a merge, a swap or a splice gives its elements to another list: end() and
+// before_begin() stay with their own list, also once the one that took the elements is gone.
+TYPED_TEST(iteratorValidity, keepsEndAndBeforeBeginWhenItsElementsGoToAnotherList) {
+    std::vector<std::pair<const char*, std::function<void(TypeParam & from, TypeParam & to)>>> changes{
+        {"merge into another list", [](TypeParam& from, TypeParam& to) { to.merge(from); }},
+        {"swap", [](TypeParam& from, TypeParam& to) { swap(from, to); }},
+    };
+    if constexpr (!isSorted<TypeParam>) {
+        changes.emplace_back("splice_after of the whole list", [](TypeParam& from, TypeParam& to) {
+            to.splice_after(to.cbefore_begin(), from);
+        });
+        changes.emplace_back("splice_after of a range", [](TypeParam& from, TypeParam& to) {
+            to.splice_after(to.cbefore_begin(), from, from.cbefore_begin(), from.cend());
+        });
+    }
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        TypeParam list{1, 2};
+        const auto end = list.cend();
+        const auto beforeBegin = list.cbefore_begin();
+        {
+            TypeParam other;
+            change(list, other);
+            EXPECT_EQ(std::vector<int>(other.begin(), other.end()), (std::vector<int>{1, 2}));
+        }
+        ASSERT_TRUE(list.empty());
+        list.insert(4);
+        EXPECT_EQ(*std::next(beforeBegin), 4);
+        EXPECT_EQ(std::next(list.cbegin()), end);
+        list.erase_after(beforeBegin);
+        EXPECT_EQ(list.cbegin(), end);
+    }
 }
 
 // A comparison that throws once `left` calls have been made.

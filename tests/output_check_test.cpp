@@ -21,6 +21,11 @@ public:
     enum class failing { nothing, writes, flushes };
     explicit standIn(failing what = failing::nothing, int error = 0) : what_(what), error_(error) {}
     const std::string& text() const { return text_; }
+    // From now on fails `what`, with `error`.
+    void failFrom(failing what, int error) {
+        what_ = what;
+        error_ = error;
+    }
 
 protected:
     int_type overflow(int_type c) override {
@@ -122,7 +127,9 @@ TEST_F(outputCheckTest, aFailedWriteOrFlushGivesOneAndTheFailuresOwnReason) {
         std::cout.clear();
         standIn target(c.what, c.errorOfTheFailure);
         // errno is stale before the write, before the flush, and before the status is asked for.
-        const auto writeAndFlush = [&c] {
+        // std::cout goes bad at the failure, as it does without the check in between.
+        bool wentBad = false;
+        const auto writeAndFlush = [&c, &wentBad] {
             errno = c.staleErrno;
             if (c.oneCharacter) {
                 std::cout.put('x');
@@ -131,8 +138,30 @@ TEST_F(outputCheckTest, aFailedWriteOrFlushGivesOneAndTheFailuresOwnReason) {
             }
             errno = c.staleErrno;
             std::cout.flush();
+            wentBad = std::cout.bad();
         };
         EXPECT_EQ(statusAfter(target, c.staleErrno, writeAndFlush), std::pair(1, c.expected));
+        EXPECT_TRUE(wentBad);
+    }
+}
+
+// A later failure with another errno, of a write or a flush once the stream is cleared, leaves
+// the first one's reason, which is the one that lost text first.
+TEST_F(outputCheckTest, aLaterFailureKeepsTheFirstOnesReason) {
+    const std::string noSpace = std::string("tour: write error: ") + std::strerror(ENOSPC) + "\n";
+    for (const standIn::failing later : {standIn::failing::writes, standIn::failing::flushes}) {
+        SCOPED_TRACE(later == standIn::failing::writes ? "a later write" : "a later flush");
+        errors_.str("");
+        std::cout.clear();
+        standIn target(standIn::failing::writes, ENOSPC);
+        const auto failTwice = [&target, later] {
+            std::cout << "lost";
+            std::cout.clear();
+            target.failFrom(later, EIO);
+            std::cout << "lost or kept";
+            std::cout.flush();
+        };
+        EXPECT_EQ(statusAfter(target, 0, failTwice), std::pair(1, noSpace));
     }
 }
 
