@@ -47,11 +47,6 @@ TEST(withoutExceptions, theListsWorkAsWithThem) {
     EXPECT_TRUE(copy.search(4));
 }
 
-// A list whose length is set by hand, to stand for one of INT_MAX elements.
-struct fullList : linkedlists::unorderedLinkedList<int> {
-    void pretendFull() { count = INT_MAX; }
-};
-
 void writeTheCall(const char* operation, const char* what, const char* /*file*/, int /*line*/) {
     std::fprintf(stderr, "handler called for %s: %s\n", operation, what);
 }
@@ -59,10 +54,8 @@ void writeTheCall(const char* operation, const char* what, const char* /*file*/,
 TEST(withoutExceptionsDeathTest, whatWouldThrowReportsAndAborts) {
     EXPECT_DEATH(
         {
-            fullList list;
-            list.insert(1);
-            list.pretendFull();
-            list.push_back(2);
+            linkedlists::unorderedLinkedList<int> list{1};
+            list.assign(static_cast<std::size_t>(INT_MAX) + 1, 2);
         },
         "linkedlists: length_error: a list cannot hold more than INT_MAX elements \\(");
     EXPECT_DEATH(

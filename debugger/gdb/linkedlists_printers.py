@@ -134,13 +134,8 @@ def decode_position(at):
 
 
 def node_pointer_type(iterator_type):
-    """nodeType<T>* for an iterator of linkedListType<T, A>, from the list's `first` member."""
-    tag = iterator_type.tag or str(iterator_type)
-    outer = tag[: tag.rindex("::basicIterator<")]
-    for field in gdb.lookup_type(outer).fields():
-        if field.name == "first":
-            return field.type
-    raise gdb.error("%s has no member first" % outer)
+    """nodeType<T>* for an iterator listIterator<T, isConst>."""
+    return gdb.lookup_type("linkedlists::nodeType<%s>" % iterator_type.template_argument(0)).pointer()
 
 
 class IteratorPrinter:
@@ -239,7 +234,7 @@ class Printers(gdb.printing.PrettyPrinter):
     pool, and none of the classes nested in a list."""
 
     LISTS = ("orderedLinkedList", "unorderedLinkedList", "linkedListType")
-    ITERATOR = re.compile(r"^::basicIterator<(true|false)>$")
+    ITERATOR = "linkedlists::detail::listIterator"
 
     def __init__(self):
         super().__init__("linkedlists")
@@ -251,6 +246,8 @@ class Printers(gdb.printing.PrettyPrinter):
         tag = type_.unqualified().tag
         if tag is None or not tag.startswith("linkedlists::"):
             return None
+        if tag.startswith(self.ITERATOR + "<"):
+            return IteratorPrinter(value)
         if tag == "linkedlists::nodePool":
             return PoolPrinter(value)
         parts = split_template(tag)
@@ -260,8 +257,6 @@ class Printers(gdb.printing.PrettyPrinter):
         template = name[len("linkedlists::") :]
         if template in self.LISTS and rest == "":
             return ListPrinter(value, template)
-        if template == "linkedListType" and self.ITERATOR.match(rest):
-            return IteratorPrinter(value)
         if template == "nodeType" and rest == "":
             return NodePrinter(value)
         return None

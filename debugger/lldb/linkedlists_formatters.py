@@ -10,9 +10,9 @@ import lldb
 
 CATEGORY = "linkedlists"
 # The concrete lists, and the base alone (whose final template argument, an allocator, ends in a
-# bracket; the base's iterator, which ends in <true> or <false>, has a formatter of its own).
+# bracket); the lists' iterator has a formatter of its own.
 LIST_PATTERN = r"^linkedlists::((un)?orderedLinkedList<.+>|linkedListType<.+[> ]>)$"
-ITERATOR_PATTERN = r"^linkedlists::linkedListType<.+>::basicIterator<(true|false)>$"
+ITERATOR_PATTERN = r"^linkedlists::detail::listIterator<.+, (true|false)>$"
 POOL_PATTERN = r"^linkedlists::nodePool$"
 
 
@@ -104,16 +104,10 @@ def first_argument(name):
 
 
 def node_pointer_type(iterator):
-    """nodeType<T>* for an iterator of linkedListType<T, A>: the enclosing list's `first`, or,
-    where the debugger cannot find the list's type by the name it gives it, nodeType<T> by name."""
+    """nodeType<T>* for an iterator listIterator<T, isConst>, found by name."""
     target = iterator.GetTarget()
     name = iterator.GetType().GetCanonicalType().GetName()
-    outer = name[: name.rindex("::basicIterator<")]
-    list_type = target.FindFirstType(outer)
-    for index in range(list_type.GetNumberOfFields()):
-        if list_type.GetFieldAtIndex(index).GetName() == "first":
-            return list_type.GetFieldAtIndex(index).GetType()
-    node = target.FindFirstType("linkedlists::nodeType<%s>" % first_argument(outer))
+    node = target.FindFirstType("linkedlists::nodeType<%s>" % first_argument(name))
     return node.GetPointerType() if node.IsValid() else None
 
 

@@ -211,40 +211,26 @@ public:
     /// Builds an element in place from `args`, then puts it where insert() would, and returns an
     /// iterator to it. O(n); strong.
     template <class... Args>
-    const_iterator emplace(Args&&... args) {
-        LINKEDLISTS_INVARIANTS(orderedLinkedList, "emplace");
-        this->checkRoom(1);
-        node* const made = this->newNode(std::forward<Args>(args)...);
-        LINKEDLISTS_TRY { this->linkAfter(placeOf(made->info), made); }
-        LINKEDLISTS_CATCH_ALL {
-            this->freeNode(made);
-            LINKEDLISTS_RETHROW;
-        }
-        return this->constPositionOf(made);
-    }
+    const_iterator emplace(Args&&... args);
 
     /// Removes the element after `pos` (before_begin() or an element), which must exist, or those
     /// in (pos, stop); the rest keep their order. Returns an iterator to the element after the
     /// ones removed. O(1) / O(k); never throws.
     const_iterator erase_after(const_iterator pos) noexcept {
         LINKEDLISTS_INVARIANTS(orderedLinkedList, "erase_after");
-        this->checkFollowed(pos, "erase_after");
-        return this->constPositionOf(this->eraseAfterNode(base::nodeOf(pos)));
+        return this->template eraseAfterAt<const_iterator>(pos);
     }
     /// \overload
     const_iterator erase_after(const_iterator pos, const_iterator stop) noexcept {
         LINKEDLISTS_INVARIANTS(orderedLinkedList, "erase_after");
-        this->checkPosition(pos, "erase_after");
-        base::checkRangeEnd(stop, "erase_after");
-        return this->constPositionOf(this->eraseBetween(base::nodeOf(pos), base::nodeOf(stop)));
+        return this->template eraseRange<const_iterator>(pos, stop);
     }
 
     /// Removes the element at `pos`, found by walking from the front (a singly linked list knows
     /// no node's predecessor); returns an iterator to the element after it. O(n); never throws.
     const_iterator erase(const_iterator pos) noexcept {
         LINKEDLISTS_INVARIANTS(orderedLinkedList, "erase");
-        this->checkElement(pos, "erase");
-        return this->constPositionOf(this->eraseAfterNode(this->nodeBefore(base::nodeOf(pos))));
+        return this->template eraseAt<const_iterator>(pos);
     }
 
     /// Takes every node of `other` (same comparison, equal allocator) into this list: the list
@@ -317,20 +303,7 @@ public:
     /// Between unequal allocators that do not propagate, see linkedListType::swapLists.
     // NOLINTBEGIN(bugprone-exception-escape): only that case throws, and its noexcept says so
     /// The comparisons go first: if swapping them throws, neither list has changed.
-    void swap(orderedLinkedList& other) noexcept(base::swapsFreely&& std::is_nothrow_swappable_v<Compare>) {
-        using std::swap;
-        swap(comp_, other.comp_);
-        if constexpr (base::swapsFreely) {
-            this->swapLists(other);
-        } else {
-            LINKEDLISTS_TRY { this->swapLists(other); }
-            LINKEDLISTS_CATCH_ALL {
-                swap(comp_, other.comp_);
-                LINKEDLISTS_RETHROW;
-            }
-        }
-        swapOrderState(other);
-    }
+    void swap(orderedLinkedList& other) noexcept(base::swapsFreely&& std::is_nothrow_swappable_v<Compare>);
     /// \overload
     friend void swap(orderedLinkedList& a, orderedLinkedList& b) noexcept(noexcept(a.swap(b))) { a.swap(b); }
     // NOLINTEND(bugprone-exception-escape)
@@ -405,9 +378,6 @@ private:
     template <class Unlinked>
     void mergeIn(chain sorted, chain unordered, Unlinked unlinked);
 
-    // Turns each run of equal elements of `nodes` around: one at a time, each new element goes
-    // before the equal ones already there. If a comparison throws, `nodes` stays whole.
-    void reverseEqualRuns(chain& nodes) const;
     [[nodiscard]] bool walksPast(const myType& element, const myType& val) const {
         const bool before = ordered(element, val);
         LINKEDLISTS_CHECK(EXTENSIVE, !before || !ordered(val, element), "orderedLinkedList",
@@ -448,27 +418,7 @@ private:
     // Debug mode's invariants, with the order: under the default order a list holding an element
     // not ordered with itself (a NaN) has no order to keep, and is checked without it.
     friend typename base::template invariantWatch<orderedLinkedList>;
-    void checkOwnInvariants(const char* operation) const noexcept {
-#if LINKEDLISTS_HARDENING >= LINKEDLISTS_HARDENING_DEBUG
-        // Once an element not ordered with itself has been in the list, the elements placed after
-        // it need not be in order, even when it is gone again; only an empty list starts afresh.
-        if constexpr (defaultOrder) {
-            if (this->empty()) {
-                orderLost_ = false;
-            }
-            LINKEDLISTS_TRY { orderLost_ = orderLost_ || !allOrderedWithThemselves(*this); }
-            LINKEDLISTS_CATCH_ALL {
-                orderLost_ = true;  // an element that throws leaves the order unchecked
-            }
-        }
-        const bool ordered = !orderLost_;
-#else
-        const bool ordered = true;
-#endif
-        this->checkInvariants(operation, [&](const myType& before, const myType& after) {
-            return !ordered || !walksPast(after, before);
-        });
-    }
+    void checkOwnInvariants(const char* operation) const noexcept;
 
 #if LINKEDLISTS_HARDENING >= LINKEDLISTS_HARDENING_DEBUG
     mutable bool orderLost_ = false;
@@ -494,6 +444,62 @@ const bool orderedLinkedList<myType, Compare, Allocator>::search(const typename 
     } else {
         linkedlists::detail::elementCannot("search", linkedlists::detail::noEqualMessage);
     }
+}
+
+template <class myType, class Compare, class Allocator>
+template <class... Args>
+typename orderedLinkedList<myType, Compare, Allocator>::const_iterator
+orderedLinkedList<myType, Compare, Allocator>::emplace(Args&&... args) {
+    LINKEDLISTS_INVARIANTS(orderedLinkedList, "emplace");
+    this->checkRoom(1);
+    node* const made = this->newNode(std::forward<Args>(args)...);
+    LINKEDLISTS_TRY { this->linkAfter(placeOf(made->info), made); }
+    LINKEDLISTS_CATCH_ALL {
+        this->freeNode(made);
+        LINKEDLISTS_RETHROW;
+    }
+    return this->constPositionOf(made);
+}
+
+template <class myType, class Compare, class Allocator>
+void orderedLinkedList<myType, Compare, Allocator>::swap(orderedLinkedList& other) noexcept(
+    base::swapsFreely&& std::is_nothrow_swappable_v<Compare>) {
+    using std::swap;
+    swap(comp_, other.comp_);
+    if constexpr (base::swapsFreely) {
+        this->swapLists(other);
+    } else {
+        LINKEDLISTS_TRY { this->swapLists(other); }
+        LINKEDLISTS_CATCH_ALL {
+            swap(comp_, other.comp_);
+            LINKEDLISTS_RETHROW;
+        }
+    }
+    swapOrderState(other);
+}
+
+template <class myType, class Compare, class Allocator>
+void orderedLinkedList<myType, Compare, Allocator>::checkOwnInvariants(
+    [[maybe_unused]] const char* operation) const noexcept {
+#if LINKEDLISTS_HARDENING >= LINKEDLISTS_HARDENING_DEBUG
+    // Once an element not ordered with itself has been in the list, the elements placed after
+    // it need not be in order, even when it is gone again; only an empty list starts afresh.
+    if constexpr (defaultOrder) {
+        if (this->empty()) {
+            orderLost_ = false;
+        }
+        LINKEDLISTS_TRY { orderLost_ = orderLost_ || !allOrderedWithThemselves(*this); }
+        LINKEDLISTS_CATCH_ALL {
+            orderLost_ = true;  // an element that throws leaves the order unchecked
+        }
+    }
+    const bool ordered = !orderLost_;
+#else
+    const bool ordered = true;
+#endif
+    this->checkInvariants(operation, [&](const myType& before, const myType& after) {
+        return !ordered || !walksPast(after, before);
+    });
 }
 
 template <class myType, class Compare, class Allocator>
@@ -575,31 +581,6 @@ void orderedLinkedList<myType, Compare, Allocator>::mergeIn(chain sorted, chain 
 }
 
 template <class myType, class Compare, class Allocator>
-void orderedLinkedList<myType, Compare, Allocator>::reverseEqualRuns(chain& nodes) const {
-    node** link = &nodes.head;
-    while (*link != nullptr) {
-        node* const runHead = *link;
-        node* runLast = runHead;
-        while (runLast->link != nullptr && !walksPast(runHead->info, runLast->link->info)) {
-            runLast = runLast->link;
-        }
-        node* const after = runLast->link;
-        node* reversed = after;
-        for (node* at = runHead; at != after;) {
-            node* const following = at->link;
-            at->link = reversed;
-            reversed = at;
-            at = following;
-        }
-        *link = runLast;
-        link = &runHead->link;
-        if (after == nullptr) {
-            nodes.tail = runHead;
-        }
-    }
-}
-
-template <class myType, class Compare, class Allocator>
 void orderedLinkedList<myType, Compare, Allocator>::merge(orderedLinkedList& other) {
     LINKEDLISTS_INVARIANTS(orderedLinkedList, "merge");
     this->checkSameAllocator(other, "merge");
@@ -630,17 +611,17 @@ void orderedLinkedList<myType, Compare, Allocator>::placeChain(chain taken, Unli
             chain& to = orderedWithItself(at->info) ? sorted : unordered;
             taken.head = at->link;
             at->link = nullptr;
-            base::appendTo(to, chain{at, at, 1});
+            linkedlists::detail::appendTo(to, chain{at, at, 1});
         }
         const auto less = [this](const myType& a, const myType& b) { return walksPast(a, b); };
-        if (!base::chainInOrder(sorted, less)) {
+        if (!linkedlists::detail::chainInOrder(sorted, less)) {
             if (sortValues) {
-                base::sortChainValues(sorted, less);
+                linkedlists::detail::sortChainValues(sorted, less);
             } else {
-                base::sortChain(sorted, less);
+                linkedlists::detail::sortChain(sorted, less);
             }
         }
-        reverseEqualRuns(sorted);
+        linkedlists::detail::reverseEqualRuns(sorted, less);
     }
     LINKEDLISTS_CATCH_ALL {
         unlinked(sorted.head);

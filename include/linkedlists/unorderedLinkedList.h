@@ -229,23 +229,19 @@ public:
     /// iterator to the element after the ones removed. O(1) / O(k); never throws.
     iterator erase_after(const_iterator pos) noexcept {
         LINKEDLISTS_INVARIANTS(unorderedLinkedList, "erase_after");
-        this->checkFollowed(pos, "erase_after");
-        return this->positionOf(this->eraseAfterNode(base::nodeOf(pos)));
+        return this->template eraseAfterAt<iterator>(pos);
     }
     /// \overload
     iterator erase_after(const_iterator pos, const_iterator stop) noexcept {
         LINKEDLISTS_INVARIANTS(unorderedLinkedList, "erase_after");
-        this->checkPosition(pos, "erase_after");
-        base::checkRangeEnd(stop, "erase_after");
-        return this->positionOf(this->eraseBetween(base::nodeOf(pos), base::nodeOf(stop)));
+        return this->template eraseRange<iterator>(pos, stop);
     }
 
     /// Removes the element at `pos`, found by walking from the front (a singly linked list knows
     /// no node's predecessor); returns an iterator to the element after it. O(n); never throws.
     iterator erase(const_iterator pos) noexcept {
         LINKEDLISTS_INVARIANTS(unorderedLinkedList, "erase");
-        this->checkElement(pos, "erase");
-        return this->positionOf(this->eraseAfterNode(this->nodeBefore(base::nodeOf(pos))));
+        return this->template eraseAt<iterator>(pos);
     }
 
     /// Moves elements of `other` (which must have an equal allocator) after `pos`: all of them,
@@ -254,49 +250,18 @@ public:
     /// element O(1); a range O(k), to count it. `other` may be this list, `pos` then not in the
     /// range moved. Throws std::length_error, with nothing moved, when this list cannot hold the
     /// elements besides its own (it keeps its length as an int); nothing else.
-    void splice_after(const_iterator pos, unorderedLinkedList& other) {
-        LINKEDLISTS_INVARIANTS(unorderedLinkedList, "splice_after");
-        this->checkPosition(pos, "splice_after");
-        this->checkSameAllocator(other, "splice_after");
-        if (std::addressof(other) != this) {
-            this->checkRoom(other.size());
-            LINKEDLISTS_SAFE_ITERATORS(const typename base::iteratorsFollowNodes follow(other, *this));
-            other.nodesLeave();
-            this->linkChainAfter(base::nodeOf(pos), other.takeChain());
-        }
-    }
+    void splice_after(const_iterator pos, unorderedLinkedList& other);
     /// \overload
     void splice_after(const_iterator pos, unorderedLinkedList&& other) { splice_after(pos, other); }
     /// \overload
-    void splice_after(const_iterator pos, unorderedLinkedList& other, const_iterator it) {
-        LINKEDLISTS_INVARIANTS(unorderedLinkedList, "splice_after");
-        this->checkPosition(pos, "splice_after");
-        other.checkFollowed(it, "splice_after");
-        this->checkSameAllocator(other, "splice_after");
-        node* const at = base::nodeOf(pos);
-        node* const before = base::nodeOf(it);
-        node* const moved = before == nullptr ? other.first : before->link;
-        // Within one list, an element already after `pos` stays; before_begin() of two lists
-        // both stand for a null node, so the test is for one list only.
-        if (moved == nullptr || (std::addressof(other) == this && (at == before || at == moved))) {
-            return;
-        }
-        this->spliceBetween(at, other, before, moved->link);
-    }
+    void splice_after(const_iterator pos, unorderedLinkedList& other, const_iterator it);
     /// \overload
     void splice_after(const_iterator pos, unorderedLinkedList&& other, const_iterator it) {
         splice_after(pos, other, it);
     }
     /// \overload
     void splice_after(const_iterator pos, unorderedLinkedList& other, const_iterator before,
-                      const_iterator stop) {
-        LINKEDLISTS_INVARIANTS(unorderedLinkedList, "splice_after");
-        this->checkPosition(pos, "splice_after");
-        other.checkPosition(before, "splice_after");
-        base::checkRangeEnd(stop, "splice_after");
-        this->checkSameAllocator(other, "splice_after");
-        this->spliceBetween(base::nodeOf(pos), other, base::nodeOf(before), base::nodeOf(stop));
-    }
+                      const_iterator stop);
     /// \overload
     void splice_after(const_iterator pos, unorderedLinkedList&& other, const_iterator before,
                       const_iterator stop) {
@@ -486,6 +451,48 @@ typename unorderedLinkedList<myType, Allocator>::size_type erase_if(
 /// \cond
 // The four virtual operations are instantiated with the class, for every element type: where it
 // lacks what one needs, that one is never called with an element (see linkedListType).
+template <class myType, class Allocator>
+void unorderedLinkedList<myType, Allocator>::splice_after(const_iterator pos, unorderedLinkedList& other) {
+    LINKEDLISTS_INVARIANTS(unorderedLinkedList, "splice_after");
+    this->checkPosition(pos, "splice_after");
+    this->checkSameAllocator(other, "splice_after");
+    if (std::addressof(other) != this) {
+        this->checkRoom(other.size());
+        LINKEDLISTS_SAFE_ITERATORS(const typename base::iteratorsFollowNodes follow(other, *this));
+        other.nodesLeave();
+        this->linkChainAfter(base::nodeOf(pos), other.takeChain());
+    }
+}
+
+template <class myType, class Allocator>
+void unorderedLinkedList<myType, Allocator>::splice_after(const_iterator pos, unorderedLinkedList& other,
+                                                          const_iterator it) {
+    LINKEDLISTS_INVARIANTS(unorderedLinkedList, "splice_after");
+    this->checkPosition(pos, "splice_after");
+    other.checkFollowed(it, "splice_after");
+    this->checkSameAllocator(other, "splice_after");
+    node* const at = base::nodeOf(pos);
+    node* const before = base::nodeOf(it);
+    node* const moved = before == nullptr ? other.first : before->link;
+    // Within one list, an element already after `pos` stays; before_begin() of two lists
+    // both stand for a null node, so the test is for one list only.
+    if (moved == nullptr || (std::addressof(other) == this && (at == before || at == moved))) {
+        return;
+    }
+    this->spliceBetween(at, other, before, moved->link);
+}
+
+template <class myType, class Allocator>
+void unorderedLinkedList<myType, Allocator>::splice_after(const_iterator pos, unorderedLinkedList& other,
+                                                          const_iterator before, const_iterator stop) {
+    LINKEDLISTS_INVARIANTS(unorderedLinkedList, "splice_after");
+    this->checkPosition(pos, "splice_after");
+    other.checkPosition(before, "splice_after");
+    base::checkRangeEnd(stop, "splice_after");
+    this->checkSameAllocator(other, "splice_after");
+    this->spliceBetween(base::nodeOf(pos), other, base::nodeOf(before), base::nodeOf(stop));
+}
+
 template <class myType, class Allocator>
 const bool unorderedLinkedList<myType, Allocator>::search(const typename base::comparedElement& val) {
     if constexpr (linkedlists::detail::hasEqual<myType>::value) {
