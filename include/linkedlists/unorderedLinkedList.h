@@ -463,6 +463,7 @@ void unorderedLinkedList<myType, Allocator>::deleteNode(const myType& val) {
 }
 /// \endcond
 
+#if LINKEDLISTS_HAS_PMR
 namespace pmr {
 
 /// An insertion-order list whose nodes come from a std::pmr::memory_resource.
@@ -470,6 +471,7 @@ template <class T>
 using unorderedLinkedList = linkedlists::unorderedLinkedList<T, std::pmr::polymorphic_allocator<T>>;
 
 }  // namespace pmr
+#endif  // LINKEDLISTS_HAS_PMR
 
 }  // namespace linkedlists
 
