@@ -6,13 +6,13 @@
 
 #include <cstdlib>
 #include <iterator>
-#include <memory_resource>
 #include <new>
 #include <string>
 #include <vector>
 
 #include "failingResource.h"
 #include "listTestSupport.h"
+#include "withoutPmr.h"
 
 namespace {
 
@@ -86,6 +86,7 @@ struct copyFaults {
     using armed = copyBombArmed;
 };
 
+#if LINKEDLISTS_HAS_PMR
 using listtest::failingResource;
 
 class resourceFailureArmed {
@@ -113,6 +114,7 @@ template <class T, class Allocator>
 struct pmrTextList<unorderedLinkedList<T, Allocator>> {
     using type = linkedlists::pmr::unorderedLinkedList<std::string>;
 };
+#endif  // LINKEDLISTS_HAS_PMR
 
 // Runs `operation` on `list` again and again, failing its first allocation or element copy,
 // then its second, and so on, until it gets through. After each failure the list must be as it
@@ -208,6 +210,7 @@ TYPED_TEST(faultInjection, everyFailedAllocationLeavesTheListAsItWas) {
     ::testing::Test::RecordProperty("assignFaults", assignFaults);
 }
 
+#if LINKEDLISTS_HAS_PMR
 TYPED_TEST(faultInjection, everyFailedAllocationOfAResourceLeavesTheListAsItWas) {
     using textList = typename pmrTextList<TypeParam>::type;
     failingResource resource;
@@ -232,6 +235,10 @@ TYPED_TEST(faultInjection, everyFailedAllocationOfAResourceLeavesTheListAsItWas)
               static_cast<int>(range.size()));
     EXPECT_EQ(target.size(), source.size() + range.size());
 }
+#else
+LINKEDLISTS_LEFT_OUT_WITHOUT_PMR(faultInjectionOverAResource,
+                                 "The failures of a std::pmr resource under a pmr list")
+#endif  // LINKEDLISTS_HAS_PMR
 
 // The operations that build elements in place or insert at a position are strong too: every
 // allocation and every element copy they make is failed in turn.
