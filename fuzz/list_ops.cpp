@@ -24,7 +24,9 @@
 // `os << element << ' '`, over the session's list or over a list of another element type made on
 // the spot. The pmr sessions put their lists over a resource that throws std::bad_alloc at the
 // allocation the input names, and over a pool whose upstream fails on the same count; after the
-// throw every list is as it was, and every block out of the resource is a node of a list.
+// throw every list is as it was, and every block out of the resource is a node of a list. Where the
+// standard library has no std::pmr, the sessions over a resource or a pool are left out (a session
+// makes lists from the default allocator, which poolAllocator has not).
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -35,7 +37,6 @@
 #include <iostream>
 #include <iterator>
 #include <limits>
-#include <memory_resource>
 #include <new>
 #include <optional>
 #include <sstream>
@@ -53,6 +54,10 @@
 #include "failingResource.h"
 #include "listModel.h"
 #include "printProbe.h"
+
+#if LINKEDLISTS_HAS_PMR
+#include <memory_resource>
+#endif
 
 using listtest::elementsOf;
 using listtest::limitedBuffer;
@@ -293,11 +298,23 @@ bool inOrderFor(const std::vector<T>& model) {
     }
 }
 
+#if LINKEDLISTS_HAS_PMR
 using listtest::failingResource;
 
 template <class List>
 inline constexpr bool isPmr =
     std::is_same_v<typename List::allocator_type, std::pmr::polymorphic_allocator<typename List::value_type>>;
+#else
+// Without std::pmr no session watches a failing resource (watched_ stays null); this stands in
+// for its type, and the countdown the sessions reset is one that nothing reads.
+struct failingResource {
+    static inline long allocationsBeforeFailure = -1;
+    [[nodiscard]] long blocks() const { return 0; }
+};
+
+template <class List>
+inline constexpr bool isPmr = false;
+#endif
 
 template <class List, class T>
 class session {
@@ -1209,6 +1226,7 @@ private:
     bool otherTypes_ = false;
 };
 
+#if LINKEDLISTS_HAS_PMR
 // Makes a resource the default for as long as it lives: lists made with no allocator given, as
 // the copy constructor's are, then take it.
 class defaultResource {
@@ -1253,6 +1271,7 @@ void runOverFailingResources(const std::uint8_t* data, std::size_t size) {
         std::abort();
     }
 }
+#endif  // LINKEDLISTS_HAS_PMR
 
 }  // namespace
 
@@ -1272,6 +1291,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     session<unorderedLinkedList<std::string>, std::string>("insertion-order list of text")
         .run(byteReader(data, size));
 
+#if LINKEDLISTS_HAS_PMR
     linkedlists::nodePool pool;
     session<linkedlists::pmr::orderedLinkedList<int>, int>("sorted list of int over the node pool", &pool)
         .run(byteReader(data, size));
@@ -1280,5 +1300,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         .run(byteReader(data, size));
 
     runOverFailingResources(data, size);
+#else
+    static const bool told = [] {
+        std::printf(
+            "list_ops: the sessions over a std::pmr resource and over the node pool are left out: this "
+            "standard library has no <memory_resource>\n");
+        return true;
+    }();
+    static_cast<void>(told);
+#endif
     return 0;
 }

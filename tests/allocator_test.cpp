@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <forward_list>
 #include <map>
-#include <memory_resource>
 #include <new>
 #include <set>
 #include <string>
@@ -18,9 +17,15 @@
 #include <linkedlists/nodePool.h>
 
 #include "listTestSupport.h"
+#include "withoutPmr.h"
+
+#if LINKEDLISTS_HAS_PMR
+#include <memory_resource>
+#endif
 
 namespace {
 long long globalAllocations = 0;
+long long globalDeallocations = 0;
 }  // namespace
 
 // The replacements below are malloc and free underneath; GCC sees through them once they are
@@ -36,8 +41,14 @@ void* operator new(std::size_t size) {
     }
     throw std::bad_alloc();
 }
-void operator delete(void* block) noexcept { std::free(block); }
-void operator delete(void* block, std::size_t) noexcept { std::free(block); }
+void operator delete(void* block) noexcept {
+    ++globalDeallocations;
+    std::free(block);
+}
+void operator delete(void* block, std::size_t) noexcept {
+    ++globalDeallocations;
+    std::free(block);
+}
 // The standard algorithms' temporary buffers come from the non-throwing form.
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
     ++globalAllocations;
@@ -49,6 +60,7 @@ using namespace listtest;
 
 namespace {
 
+#if LINKEDLISTS_HAS_PMR
 // Memory straight from malloc, so that the resources below never reach global operator new.
 class mallocResource : public std::pmr::memory_resource {
     void* do_allocate(std::size_t bytes, std::size_t alignment) override {
@@ -107,6 +119,7 @@ private:
     std::pmr::memory_resource* upstream_;
     std::pmr::map<void*, std::pair<std::size_t, std::size_t>> live_;
 };
+#endif  // LINKEDLISTS_HAS_PMR
 
 // What global operator new is asked for while `action` runs.
 template <class Action>
@@ -134,6 +147,7 @@ TEST(allocators, theDefaultAllocatorMakesOneAllocationPerNodeAsBefore) {
     static_assert(std::is_same_v<orderedLinkedList<int>::allocator_type, std::allocator<int>>);
 }
 
+#if LINKEDLISTS_HAS_PMR
 template <class List>
 class pmrLists : public ::testing::Test {};
 using bothPmrLists =
@@ -291,6 +305,9 @@ TEST(pmrDirectPool, theOnlyResourceCalledDirectlyIsANodePool) {
         EXPECT_EQ(linkedlists::detail::poolBehind(otherKind), nullptr);
     }
 }
+#else
+LINKEDLISTS_LEFT_OUT_WITHOUT_PMR(pmrLists, "The lists over std::pmr resources")
+#endif  // LINKEDLISTS_HAS_PMR
 
 // An allocator with an identity, and propagation traits chosen by the test. It counts the nodes
 // each identity holds, so that a test can tell whose nodes a list has.
@@ -476,6 +493,7 @@ TYPED_TEST(propagation, swapExchangesChainsOrCopiesBetweenUnequalAllocators) {
     }
 }
 
+#if LINKEDLISTS_HAS_PMR
 TEST(nodePool, carvesBlocksOfExactlyTheirSizeAndReusesWhatComesBack) {
     countingResource upstream;
     {
@@ -548,10 +566,13 @@ TEST(nodePool, servesListsAndStandardListsAlike) {
     }
     EXPECT_EQ(upstream.liveBlocks(), 0u);
 }
+#endif  // LINKEDLISTS_HAS_PMR
 
 }  // namespace
 
 namespace {
+
+#if LINKEDLISTS_HAS_PMR
 
 TEST(nodePool, poolAllocatorServesAListWithoutVirtualCallsAndKeepsItsPool) {
     countingResource upstream;
@@ -579,5 +600,45 @@ TEST(nodePool, poolAllocatorServesAListWithoutVirtualCallsAndKeepsItsPool) {
     }
     EXPECT_EQ(upstream.liveBlocks(), 0u);
 }
+#else
+LINKEDLISTS_LEFT_OUT_WITHOUT_PMR(nodePool, "The node pool's tests over a counting upstream resource")
+
+// Without std::pmr the pool's upstream is the global operator new: a list over the pool through
+// poolAllocator asks it for a chunk of firstChunkBlocks nodes and for nothing more until they are
+// used, even as nodes come and go, and the pool gives every chunk back when it is destroyed.
+TEST(nodePool, withoutPmrTakesItsChunksFromGlobalNewAndGivesThemAllBack) {
+    using pooledList = unorderedLinkedList<int, linkedlists::poolAllocator<int>>;
+    long long deallocationsBeforeTheEnd = 0;
+    {
+        linkedlists::nodePool pool;
+        pooledList list(&pool);
+        const auto fill = [&](int count) {
+            for (int i = 0; i < count; ++i) {
+                list.insert(i);
+            }
+        };
+        constexpr int firstChunk = static_cast<int>(linkedlists::nodePool::firstChunkBlocks);
+        EXPECT_EQ(globalAllocationsDuring([&] { fill(firstChunk); }), 1) << "one chunk for the first nodes";
+        EXPECT_EQ(globalAllocationsDuring([&] {
+                      list.remove_if([](int x) { return x % 2 == 0; });
+                      fill(firstChunk / 2);
+                  }),
+                  0)
+            << "given-back nodes are reused";
+        EXPECT_EQ(globalAllocationsDuring([&] { list.insert(-1); }), 1) << "a second chunk once all are used";
+        expectConsistent(list);
+
+        // A block over the pool's largest alignment comes from the aligned operator new and goes
+        // back to the matching delete.
+        constexpr std::size_t wide = linkedlists::nodePool::maxBlockAlignment * 4;
+        void* const overAligned = pool.allocateBlock(wide, wide);
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(overAligned) % wide, 0u);
+        pool.deallocateBlock(overAligned, wide, wide);
+        deallocationsBeforeTheEnd = globalDeallocations;
+    }
+    EXPECT_EQ(globalDeallocations - deallocationsBeforeTheEnd, 2)
+        << "both chunks went back, and nothing else";
+}
+#endif  // LINKEDLISTS_HAS_PMR
 
 }  // namespace

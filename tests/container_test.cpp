@@ -102,8 +102,13 @@ TYPED_TEST(container, iteratorsVisitTheElementsInListOrder) {
     EXPECT_EQ(std::count(list.begin(), list.end(), 1), 2);
     EXPECT_EQ(*std::max_element(list.begin(), list.end()), 5);
     EXPECT_EQ(*std::find(list.begin(), list.end(), 4), 4);
-#if __cplusplus >= 202002L
+#if defined(__cpp_lib_ranges)
     EXPECT_TRUE(std::ranges::equal(list, expected));
+#elif __cplusplus >= 202002L
+    // A library with the range concepts (asserted above) but not yet the range algorithms, such
+    // as libc++ 14: the list still goes through std::ranges::begin and end.
+    EXPECT_TRUE(
+        std::equal(std::ranges::begin(list), std::ranges::end(list), expected.begin(), expected.end()));
 #endif
 
     auto it = list.begin();

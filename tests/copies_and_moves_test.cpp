@@ -5,7 +5,6 @@
 
 #include <functional>
 #include <limits>
-#include <memory_resource>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -14,6 +13,11 @@
 #include <vector>
 
 #include "listTestSupport.h"
+#include "withoutPmr.h"
+
+#if LINKEDLISTS_HAS_PMR
+#include <memory_resource>
+#endif
 
 using namespace listtest;
 
@@ -196,6 +200,7 @@ TEST(sortedCopyList, sortsASourceThatHoldsAnUnorderedElement) {
     EXPECT_EQ(textOf(elementsOf(sorted)), textOf(elementsOf(ranged)));
 }
 
+#if LINKEDLISTS_HAS_PMR
 // A resource that serves `left` blocks and then refuses.
 class limitedResource : public std::pmr::memory_resource {
 public:
@@ -246,6 +251,9 @@ TYPED_TEST(unequalMoves, leaveTheSourceAsItWasWhenAnAllocationFails) {
     EXPECT_EQ(elementsOf(moved), texts);
     EXPECT_TRUE(source.empty());  // NOLINT(bugprone-use-after-move)
 }
+#else
+LINKEDLISTS_LEFT_OUT_WITHOUT_PMR(unequalMoves, "The moves between lists over unequal resources")
+#endif  // LINKEDLISTS_HAS_PMR
 
 }  // namespace
 
@@ -262,6 +270,7 @@ TEST(sortedCopies, withAnAllocatorKeepTheComparison) {
     EXPECT_EQ(elementsOf(moved), (std::vector<int>{2, 1, 0}));
 }
 
+#if LINKEDLISTS_HAS_PMR
 // A resource that counts the blocks it has out, and refuses once its budget is spent.
 class budgetResource : public std::pmr::memory_resource {
 public:
@@ -301,6 +310,9 @@ TEST(unequalSwap, releasesTheFirstCopyWhenTheSecondFails) {
     EXPECT_EQ(elementsOf(a), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(elementsOf(b), (std::vector<int>{7, 8}));
 }
+#else
+LINKEDLISTS_LEFT_OUT_WITHOUT_PMR(unequalSwap, "The swap between lists over unequal resources")
+#endif  // LINKEDLISTS_HAS_PMR
 
 // An element that, like a NaN, is not >= itself, whose < throws when it meets such an element;
 // it counts its instances, so that a node released twice shows.

@@ -4,18 +4,23 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <memory_resource>
 #include <new>
 #include <scoped_allocator>
 #include <string>
 #include <vector>
 
 #include "listTestSupport.h"
+#include "withoutPmr.h"
+
+#if LINKEDLISTS_HAS_PMR
+#include <memory_resource>
+#endif
 
 using namespace listtest;
 
 namespace {
 
+#if LINKEDLISTS_HAS_PMR
 // Makes the default resource refuse every request for one scope, so that any element that
 // does not get the list's resource shows up as std::bad_alloc.
 class defaultResourceRefuses {
@@ -63,6 +68,9 @@ TYPED_TEST(pmrElements, everyElementTakesTheListsResource) {
         }
     }
 }
+#else
+LINKEDLISTS_LEFT_OUT_WITHOUT_PMR(pmrElements, "The std::pmr::string elements of pmr lists")
+#endif  // LINKEDLISTS_HAS_PMR
 
 // An allocator told apart by its tag, which a default-constructed one must have as 0.
 template <class T>

@@ -1,11 +1,16 @@
 // A std::pmr::memory_resource that fails on cue, shared by the fault-injection tests and the fuzz
-// target, free of any test framework.
+// target, free of any test framework. It needs std::pmr: without it (LINKEDLISTS_HAS_PMR is 0)
+// this header declares nothing.
 #ifndef LINKEDLISTS_TESTS_FAILINGRESOURCE_H
 #define LINKEDLISTS_TESTS_FAILINGRESOURCE_H
 
 #include <cstddef>
-#include <memory_resource>
 #include <new>
+
+#include <linkedlists/detail/config.h>
+
+#if LINKEDLISTS_HAS_PMR
+#include <memory_resource>
 
 namespace listtest {
 
@@ -43,5 +48,7 @@ private:
 };
 
 }  // namespace listtest
+
+#endif  // LINKEDLISTS_HAS_PMR
 
 #endif  // LINKEDLISTS_TESTS_FAILINGRESOURCE_H

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
-#include <memory_resource>
 #include <new>
 #include <numeric>
 #include <random>
@@ -16,6 +15,7 @@
 
 #include "failingResource.h"
 #include "listTestSupport.h"
+#include "withoutPmr.h"
 
 namespace {
 
@@ -101,6 +101,7 @@ struct copyFaults {
     using armed = copyBombArmed;
 };
 
+#if LINKEDLISTS_HAS_PMR
 using listtest::failingResource;
 
 class resourceFailureArmed {
@@ -128,6 +129,7 @@ template <class T, class Allocator>
 struct pmrTextList<unorderedLinkedList<T, Allocator>> {
     using type = linkedlists::pmr::unorderedLinkedList<std::string>;
 };
+#endif  // LINKEDLISTS_HAS_PMR
 
 // Runs `operation` on `list` again and again, failing its first allocation or element copy,
 // then its second, and so on, until it gets through. After each failure the list must be as it
@@ -223,6 +225,7 @@ TYPED_TEST(faultInjection, everyFailedAllocationLeavesTheListAsItWas) {
     ::testing::Test::RecordProperty("assignFaults", assignFaults);
 }
 
+#if LINKEDLISTS_HAS_PMR
 TYPED_TEST(faultInjection, everyFailedAllocationOfAResourceLeavesTheListAsItWas) {
     using textList = typename pmrTextList<TypeParam>::type;
     failingResource resource;
@@ -247,6 +250,10 @@ TYPED_TEST(faultInjection, everyFailedAllocationOfAResourceLeavesTheListAsItWas)
               static_cast<int>(range.size()));
     EXPECT_EQ(target.size(), source.size() + range.size());
 }
+#else
+LINKEDLISTS_LEFT_OUT_WITHOUT_PMR(faultInjectionOverAResource,
+                                 "The failures of a std::pmr resource under a pmr list")
+#endif  // LINKEDLISTS_HAS_PMR
 
 // The operations that build elements in place or insert at a position are strong too: every
 // allocation and every element copy they make is failed in turn.

@@ -10,13 +10,17 @@
 #include <iterator>
 #include <limits>
 #include <map>
-#include <memory_resource>
 #include <random>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include "listTestSupport.h"
+#include "withoutPmr.h"
+
+#if LINKEDLISTS_HAS_PMR
+#include <memory_resource>
+#endif
 
 using namespace listtest;
 
@@ -349,6 +353,7 @@ TEST(unorderedListSort, isStableAndTakesAComparison) {
     EXPECT_EQ(list.back().key, -1);
 }
 
+#if LINKEDLISTS_HAS_PMR
 // A resource that counts what it hands out.
 class countingResource : public std::pmr::memory_resource {
 public:
@@ -385,6 +390,11 @@ TEST(nodeMoves, mergeSortSpliceAndReverseAllocateNothing) {
     EXPECT_EQ(elementsOf(c), (std::vector<int>{9, 8, 7, 1, 0}));
     EXPECT_TRUE(b.empty());
 }
+#else
+LINKEDLISTS_LEFT_OUT_WITHOUT_PMR(nodeMoves,
+                                 "The count of what merge, sort, splice and reverse ask of a resource, and "
+                                 "the deduction of a pmr list from a polymorphic_allocator")
+#endif  // LINKEDLISTS_HAS_PMR
 
 // What the sorted list's merge gives: the list that inserting the other's elements one at a
 // time, in their order, gives (equal ones newest first), as the range insertion places them.
@@ -548,12 +558,14 @@ static_assert(std::is_same_v<decltype(linkedlists::orderedLinkedList(longs.begin
 static_assert(
     std::is_same_v<decltype(linkedlists::orderedLinkedList(longs.begin(), longs.end(), std::greater<long>())),
                    linkedlists::orderedLinkedList<long, std::greater<long>>>);
+#if LINKEDLISTS_HAS_PMR
 static_assert(std::is_same_v<decltype(linkedlists::orderedLinkedList(
                                  longs.begin(), longs.end(), std::pmr::polymorphic_allocator<long>())),
                              linkedlists::pmr::orderedLinkedList<long>>);
 static_assert(
     std::is_same_v<decltype(linkedlists::orderedLinkedList({1, 2}, std::pmr::polymorphic_allocator<int>())),
                    linkedlists::pmr::orderedLinkedList<int>>);
+#endif
 static_assert(std::is_same_v<::orderedLinkedList<int>, linkedlists::orderedLinkedList<int>>);
 static_assert(std::is_same_v<::nodeType<int>, linkedlists::nodeType<int>>);
 // A braced list and a comparison, or a braced list and an allocator, as std::multiset deduces them.

@@ -10,7 +10,6 @@
 #include <functional>
 #include <iterator>
 #include <memory>
-#include <memory_resource>
 #include <numeric>
 #include <optional>
 #include <ostream>
@@ -25,10 +24,27 @@
 #include <linkedlists/orderedLinkedList.h>
 #include <linkedlists/unorderedLinkedList.h>
 
+#if LINKEDLISTS_HAS_PMR
+#include <memory_resource>
+#endif
+
 namespace {
 
 using ints = linkedlists::unorderedLinkedList<int>;
 using sortedInts = linkedlists::orderedLinkedList<int>;
+
+// Lists whose allocators are unequal when they are made over two resources: pmr lists over two
+// monotonic buffers, or, where the standard library has no std::pmr, lists over two node pools.
+#if LINKEDLISTS_HAS_PMR
+using aResource = std::pmr::monotonic_buffer_resource;
+using intsOverResource = linkedlists::pmr::unorderedLinkedList<int>;
+using sortedIntsOverResource = linkedlists::pmr::orderedLinkedList<int>;
+#else
+using aResource = linkedlists::nodePool;
+using intsOverResource = linkedlists::unorderedLinkedList<int, linkedlists::poolAllocator<int>>;
+using sortedIntsOverResource =
+    linkedlists::orderedLinkedList<int, std::less<int>, linkedlists::poolAllocator<int>>;
+#endif
 
 constexpr int mode = LINKEDLISTS_HARDENING;
 constexpr int fast = LINKEDLISTS_HARDENING_FAST;
@@ -60,12 +76,12 @@ struct misuse {
 
 void PrintTo(const misuse& m, std::ostream* out) { *out << m.name; }
 
-template <class PmrList>
+template <class ListOverResource>
 void mergeBetweenUnequalAllocators() {
-    std::pmr::monotonic_buffer_resource one;
-    std::pmr::monotonic_buffer_resource two;
-    PmrList list({1}, &one);
-    PmrList other({2}, &two);
+    aResource one;
+    aResource two;
+    ListOverResource list({1}, &one);
+    ListOverResource other({2}, &two);
     list.merge(other);
 }
 
@@ -168,17 +184,17 @@ std::vector<misuse> misuses() {
         {"splice_after between unequal allocators", fast, false,
          "splice_after: the lists' allocators are not equal",
          [] {
-             std::pmr::monotonic_buffer_resource one;
-             std::pmr::monotonic_buffer_resource two;
-             linkedlists::pmr::unorderedLinkedList<int> list({1}, &one);
-             linkedlists::pmr::unorderedLinkedList<int> other({2}, &two);
+             aResource one;
+             aResource two;
+             intsOverResource list({1}, &one);
+             intsOverResource other({2}, &two);
              list.splice_after(list.cbegin(), other);
          }},
         {"merge between unequal allocators", fast, false, "merge: the lists' allocators are not equal",
-         &mergeBetweenUnequalAllocators<linkedlists::pmr::orderedLinkedList<int>>},
+         &mergeBetweenUnequalAllocators<sortedIntsOverResource>},
         {"merge of insertion-order lists between unequal allocators", fast, false,
          "merge: the lists' allocators are not equal",
-         &mergeBetweenUnequalAllocators<linkedlists::pmr::unorderedLinkedList<int>>},
+         &mergeBetweenUnequalAllocators<intsOverResource>},
         {"a block the pool never made", fast, false,
          "nodePool::deallocate: the pool never made a block of this size",
          [] {
@@ -821,12 +837,11 @@ TEST(iteratorValidity, compilesOutTheSafeIteratorsSteps) {
 template <class List>
 class iteratorsAcrossAllocators : public ::testing::Test {};
 
-using bothPmrKinds =
-    ::testing::Types<linkedlists::pmr::unorderedLinkedList<int>, linkedlists::pmr::orderedLinkedList<int>>;
-TYPED_TEST_SUITE(iteratorsAcrossAllocators, bothPmrKinds, kindName);
+using bothKindsOverResources = ::testing::Types<intsOverResource, sortedIntsOverResource>;
+TYPED_TEST_SUITE(iteratorsAcrossAllocators, bothKindsOverResources, kindName);
 
 TYPED_TEST(iteratorsAcrossAllocators, goWithTheirElementsInASwapOfEqualAllocators) {
-    std::pmr::monotonic_buffer_resource resource;
+    aResource resource;
     TypeParam mine({1, 2}, &resource);
     TypeParam theirs({3}, &resource);
     const auto two = std::next(mine.cbegin());
@@ -838,8 +853,8 @@ TYPED_TEST(iteratorsAcrossAllocators, goWithTheirElementsInASwapOfEqualAllocator
 
 #if LINKEDLISTS_HARDENING >= LINKEDLISTS_HARDENING_DEBUG
 TYPED_TEST(iteratorsAcrossAllocators, areGoneAfterASwapOrAMoveBetweenUnequalOnes) {
-    std::pmr::monotonic_buffer_resource one;
-    std::pmr::monotonic_buffer_resource two;
+    aResource one;
+    aResource two;
     const char* const gone = "iterator operator\\*: the element is gone";
     {
         TypeParam mine({1, 2}, &one);

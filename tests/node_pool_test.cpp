@@ -11,7 +11,6 @@
 #include <iterator>
 #include <limits>
 #include <map>
-#include <memory_resource>
 #include <new>
 #include <string>
 #include <type_traits>
@@ -22,12 +21,18 @@
 #include <linkedlists/unorderedLinkedList.h>
 
 #include "listTestSupport.h"
+#include "withoutPmr.h"
+
+#if LINKEDLISTS_HAS_PMR
+#include <memory_resource>
+#endif
 
 namespace {
 
 using linkedlists::nodePool;
 using linkedlists::poolAllocator;
 
+#if LINKEDLISTS_HAS_PMR
 std::uintptr_t addressOf(const void* block) { return reinterpret_cast<std::uintptr_t>(block); }
 
 // An upstream that counts the calls and the bytes that reach it, keeps every block it has out
@@ -438,6 +443,12 @@ TEST(nodePoolEquality, aPmrListMovedWithAnotherPoolsAllocatorCopiesIntoThatPool)
     }
     EXPECT_TRUE(source.empty());  // NOLINT(bugprone-use-after-move): left empty on purpose
 }
+#else
+LINKEDLISTS_LEFT_OUT_WITHOUT_PMR(
+    nodePoolOverAnUpstream,
+    "The pool's blocks, chunks, release and upstream failures, seen from a counting "
+    "upstream resource, and its equality as a memory_resource")
+#endif  // LINKEDLISTS_HAS_PMR
 
 template <class A, class B, class = void>
 struct comparable : std::false_type {};
@@ -477,6 +488,7 @@ TEST(nodePoolEquality, allocatorsAreEqualExactlyWhenTheyShareAPoolWhateverTheirE
     expectEqualExactlyWhenThePoolIsShared<nodeType<std::string>, double>();
 }
 
+#if LINKEDLISTS_HAS_PMR
 TEST(nodePoolEquality, aListMovedWithAnotherPoolsAllocatorPutsItsNodesInThatPool) {
     countingUpstream upstreamA;
     countingUpstream upstreamB;
@@ -539,5 +551,10 @@ TEST(poolAllocatorChecks, aCountTooLargeForAnAllocationThrowsBadArrayNewLength) 
     expectOversizedCountsToThrowBeforeReachingTheUpstream<nodeType<int>>();
     expectOversizedCountsToThrowBeforeReachingTheUpstream<nodeType<std::string>>();
 }
+#else
+LINKEDLISTS_LEFT_OUT_WITHOUT_PMR(poolAllocatorOverAnUpstream,
+                                 "The moves between pools and poolAllocator's checks, seen from a counting "
+                                 "upstream resource")
+#endif  // LINKEDLISTS_HAS_PMR
 
 }  // namespace

@@ -7,15 +7,22 @@
 // - A block given back is kept on a free list and reused; memory goes back to the upstream
 //   resource only at release() or destruction, which return every chunk at once (so every block
 //   from it must be out of use by then).
+// - Where the standard library has no std::pmr (LINKEDLISTS_HAS_PMR is 0), the pool is not a
+//   memory_resource: it takes its chunks from the global operator new, and poolAllocator is the
+//   way lists use it.
 #ifndef LINKEDLISTS_NODEPOOL_H
 #define LINKEDLISTS_NODEPOOL_H
 
 #include <cstddef>
-#include <memory_resource>
 #include <new>
 #include <type_traits>
 
+#include <linkedlists/detail/config.h>
 #include <linkedlists/detail/poolCore.h>
+
+#if LINKEDLISTS_HAS_PMR
+#include <memory_resource>
+#endif
 
 namespace linkedlists {
 
@@ -27,7 +34,12 @@ namespace linkedlists {
 /// largestChunkBytes of blocks. allocateBlock and deallocateBlock do what allocate and deallocate
 /// do without the virtual call; a list behind a std::pmr::polymorphic_allocator over a pool calls
 /// them itself.
+#if LINKEDLISTS_HAS_PMR
 class nodePool final : public std::pmr::memory_resource, public detail::poolCore {
+#else
+// NOLINTNEXTLINE(cppcoreguidelines-virtual-class-destructor): final, so never destroyed through a base
+class nodePool final : public detail::poolCore {
+#endif
 public:
     /// The largest block the pool carves itself, in bytes.
     static constexpr std::size_t maxBlockSize = poolCore::maxBlockSize;
@@ -38,9 +50,15 @@ public:
     /// The most bytes of blocks one chunk holds.
     static constexpr std::size_t largestChunkBytes = poolCore::largestChunkBytes;
 
+#if LINKEDLISTS_HAS_PMR
     /// A pool whose chunks come from `upstream`. Takes no memory until the first allocation.
     explicit nodePool(std::pmr::memory_resource* upstream = std::pmr::new_delete_resource()) noexcept
         : upstream_(upstream) {}
+#else
+    /// A pool whose chunks come from the global operator new. Takes no memory until the first
+    /// allocation.
+    nodePool() noexcept = default;
+#endif
 
     /// A pool is neither copied nor moved: lists hold its address.
     nodePool(const nodePool&) = delete;
@@ -49,13 +67,18 @@ public:
     nodePool& operator=(nodePool&&) = delete;
 
     /// Returns every chunk to the upstream. O(number of chunks); never throws.
+#if LINKEDLISTS_HAS_PMR
     ~nodePool() override { release(); }
+#else
+    ~nodePool() { release(); }
+#endif
 
     /// Returns every chunk to the upstream and forgets every block carved from them, in use or
     /// not: the next allocation of any size starts a first chunk again. Blocks the upstream served
     /// directly are not affected. O(number of chunks); never throws.
     void release() noexcept { releaseChunks(); }
 
+#if LINKEDLISTS_HAS_PMR
     /// The resource chunks and large blocks come from. O(1); never throws.
     [[nodiscard]] std::pmr::memory_resource* upstream_resource() const noexcept { return upstream_; }
 
@@ -82,6 +105,34 @@ private:
     }
 
     std::pmr::memory_resource* upstream_;
+#else
+    /// What memory_resource's allocate and deallocate would do, for code that calls a pool itself
+    /// with or without std::pmr: allocateBlock and deallocateBlock.
+    [[nodiscard]] void* allocate(std::size_t bytes, std::size_t alignment = alignof(std::max_align_t)) {
+        return allocateBlock(bytes, alignment);
+    }
+    /// \overload
+    void deallocate(void* block, std::size_t bytes, std::size_t alignment = alignof(std::max_align_t)) {
+        deallocateBlock(block, bytes, alignment);
+    }
+
+private:
+    // The upstream is the global operator new, in its aligned form only where the plain one's
+    // alignment does not suffice.
+    void* upstreamAllocate(std::size_t bytes, std::size_t alignment) override {
+        if (alignment > __STDCPP_DEFAULT_NEW_ALIGNMENT__) {
+            return ::operator new (bytes, std::align_val_t{alignment});
+        }
+        return ::operator new(bytes);
+    }
+    void upstreamDeallocate(void* block, std::size_t /*bytes*/, std::size_t alignment) noexcept override {
+        if (alignment > __STDCPP_DEFAULT_NEW_ALIGNMENT__) {
+            ::operator delete (block, std::align_val_t{alignment});
+        } else {
+            ::operator delete(block);
+        }
+    }
+#endif  // LINKEDLISTS_HAS_PMR
 };
 
 /// An allocator over a nodePool that calls it directly rather than through memory_resource's

@@ -704,6 +704,7 @@ typename orderedLinkedList<myType, Compare, Allocator>::size_type erase_if(
     return list.remove_if(pred);
 }
 
+#if LINKEDLISTS_HAS_PMR
 namespace pmr {
 
 /// A sorted list whose nodes come from a std::pmr::memory_resource.
@@ -711,6 +712,7 @@ template <class T, class Compare = std::less<T>>
 using orderedLinkedList = linkedlists::orderedLinkedList<T, Compare, std::pmr::polymorphic_allocator<T>>;
 
 }  // namespace pmr
+#endif  // LINKEDLISTS_HAS_PMR
 
 }  // namespace linkedlists
 

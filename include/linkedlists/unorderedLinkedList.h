@@ -528,6 +528,7 @@ void unorderedLinkedList<myType, Allocator>::deleteNode(const typename base::com
 }
 /// \endcond
 
+#if LINKEDLISTS_HAS_PMR
 namespace pmr {
 
 /// An insertion-order list whose nodes come from a std::pmr::memory_resource.
@@ -535,6 +536,7 @@ template <class T>
 using unorderedLinkedList = linkedlists::unorderedLinkedList<T, std::pmr::polymorphic_allocator<T>>;
 
 }  // namespace pmr
+#endif  // LINKEDLISTS_HAS_PMR
 
 }  // namespace linkedlists
 

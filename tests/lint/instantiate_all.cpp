@@ -1,9 +1,9 @@
 // Instantiates every public template of the library, so that clang-tidy sees all of the headers'
 // code: each list over the standard allocator, std::pmr, the node pool's allocator and a user
-// comparison, with their range, allocator, printing and removal operations.
+// comparison, with their range, allocator, printing and removal operations. The pmr ones only
+// where the standard library has std::pmr.
 #include <functional>
 #include <iostream>
-#include <memory_resource>
 #include <string>
 #include <vector>
 
@@ -11,15 +11,23 @@
 #include <linkedlists/orderedLinkedList.h>
 #include <linkedlists/unorderedLinkedList.h>
 
+#if LINKEDLISTS_HAS_PMR
+#include <memory_resource>
+#endif
+
 template class linkedlists::orderedLinkedList<int>;
 template class linkedlists::orderedLinkedList<std::string, std::greater<>>;
+#if LINKEDLISTS_HAS_PMR
 template class linkedlists::orderedLinkedList<
     double, std::less<double>,  // NOLINT(modernize-use-transparent-functors)
     std::pmr::polymorphic_allocator<double>>;
+#endif
 template class linkedlists::unorderedLinkedList<std::string>;
 template class linkedlists::unorderedLinkedList<int, linkedlists::poolAllocator<int>>;
+#if LINKEDLISTS_HAS_PMR
 template class linkedlists::unorderedLinkedList<std::pmr::string,
                                                 std::pmr::polymorphic_allocator<std::pmr::string>>;
+#endif
 
 namespace {
 
@@ -47,19 +55,25 @@ void exercise(List& list, const typename List::value_type& val, const typename L
 
 int run() {
     linkedlists::nodePool pool;
+#if LINKEDLISTS_HAS_PMR
     std::pmr::monotonic_buffer_resource arena;
+#endif
     orderedLinkedList<int> numbers;
     exercise(numbers, 1, {});
     orderedLinkedList<std::string, std::greater<>> words;
     exercise(words, std::string("word"), {});
+#if LINKEDLISTS_HAS_PMR
     linkedlists::pmr::orderedLinkedList<double> measures(&arena);
     exercise(measures, 2.5, &arena);
+#endif
     unorderedLinkedList<std::string> texts;
     exercise(texts, std::string("text"), {});
     unorderedLinkedList<int, linkedlists::poolAllocator<int>> pooled(&pool);
     exercise(pooled, 3, &pool);
+#if LINKEDLISTS_HAS_PMR
     linkedlists::pmr::unorderedLinkedList<std::pmr::string> pmrTexts(&pool);
     exercise(pmrTexts, std::pmr::string("pmr"), &pool);
+#endif
     return 0;
 }
 

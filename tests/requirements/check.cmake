@@ -4,8 +4,10 @@
 #   CXX_COMPILER   the compiler
 #   INCLUDE_DIR    the library's include directory
 #   STANDARD       the language standard, such as c++17
+#   CXX_FLAGS      further flags, such as the standard library to use (optional)
 cmake_minimum_required(VERSION 3.25)
 
+separate_arguments(flags UNIX_COMMAND "${CXX_FLAGS}")
 file(GLOB programs "${CMAKE_CURRENT_LIST_DIR}/*.cpp")
 set(failures "")
 foreach(program IN LISTS programs)
@@ -13,7 +15,7 @@ foreach(program IN LISTS programs)
     file(STRINGS "${program}" first_line LIMIT_COUNT 1)
     string(REGEX REPLACE "^// expect: " "" expected "${first_line}")
     execute_process(
-        COMMAND "${CXX_COMPILER}" -std=${STANDARD} -fsyntax-only -I "${INCLUDE_DIR}" "${program}"
+        COMMAND "${CXX_COMPILER}" -std=${STANDARD} ${flags} -fsyntax-only -I "${INCLUDE_DIR}" "${program}"
         RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
     if(expected STREQUAL "compiles")
         if(NOT result EQUAL 0)

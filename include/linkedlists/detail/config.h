@@ -41,4 +41,18 @@
 #define LINKEDLISTS_RETHROW static_cast<void>(0)
 #endif
 
+// Whether the standard library has std::pmr (<memory_resource>): the pmr aliases of the lists, the
+// allocator that lets a pmr list call a nodePool directly, and the nodePool's memory_resource face
+// need it; libc++ 14, for one, has only <experimental/memory_resource>. The feature macro says the
+// library implements it and comes from <version>, which is small (<memory_resource> is not: the
+// lists leave its cost to the programs that make a resource); the header check says it ships it.
+#if __has_include(<version>)
+#include <version>
+#endif
+#if defined(__cpp_lib_memory_resource) && __has_include(<memory_resource>)
+#define LINKEDLISTS_HAS_PMR 1
+#else
+#define LINKEDLISTS_HAS_PMR 0
+#endif
+
 #endif  // LINKEDLISTS_DETAIL_CONFIG_H

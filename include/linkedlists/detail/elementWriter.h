@@ -40,10 +40,20 @@ inline constexpr bool isCharacter =
 #endif
     ;
 
+// Whether std::to_chars writes every value of the floating type T: libc++'s writes a long double
+// as the double nearest it (an infinity or 0 beyond the double's range).
+template <class T>
+inline constexpr bool toCharsWritesEvery =
+#if defined(_LIBCPP_VERSION)
+    !std::is_same_v<T, long double>;
+#else
+    true;
+#endif
+
 // The types formatted without the stream: numbers (streams write bool and the character types
 // otherwise; integers wider than 64 bits have no insertion of their own) and texts.
 template <class T>
-inline constexpr bool formatsDirectly = (std::is_floating_point_v<T> ||
+inline constexpr bool formatsDirectly = ((std::is_floating_point_v<T> && toCharsWritesEvery<T>) ||
                                          (std::is_integral_v<T> && sizeof(T) <= sizeof(long long) &&
                                           !std::is_same_v<T, bool> && !isCharacter<T>)) ||
                                         std::is_same_v<T, std::string>;
@@ -241,7 +251,18 @@ private:
         } else {
             result = std::to_chars(cursor, last, val, format_, precision_);
         }
-        return result.ec == std::errc() ? result.ptr : nullptr;
+        if (result.ec != std::errc()) {
+            return nullptr;
+        }
+#if defined(_LIBCPP_VERSION)
+        // libc++'s to_chars tells kinds of NaN apart, as in -nan(ind) and nan(snan), where the
+        // stream writes nan or -nan alone: what comes before the parenthesis, the only one
+        // to_chars ever writes.
+        if (void* const open = std::memchr(cursor, '(', static_cast<std::size_t>(result.ptr - cursor))) {
+            return static_cast<char*>(open);
+        }
+#endif
+        return result.ptr;
     }
 
     // Everything but the common case: the first element, a stream already failed, a full buffer,
@@ -372,9 +393,29 @@ private:
 #endif
         if (taken != static_cast<std::streamsize>(length)) {
             fail();
-            os_.setstate(std::ios_base::badbit);  // may throw, as the stream's own insertion would
+            markShortWrite();  // may throw, as the stream's own insertion would
         }
         return static_cast<std::size_t>(taken);
+    }
+
+    // What the stream's own insertions do when the stream buffer takes less than they give it.
+    // libstdc++'s set badbit, which may throw ios_base::failure, and their next sentry adds
+    // failbit. libc++'s set badbit and failbit within their own try block, whose handler passes
+    // the exception on only where os.exceptions() has badbit, and their sentries add nothing to a
+    // stream that is not good.
+    void markShortWrite() {
+#if defined(_LIBCPP_VERSION)
+        const bool passOn = (os_.exceptions() & std::ios_base::badbit) != 0;
+        try {
+            os_.setstate(std::ios_base::badbit | std::ios_base::failbit);
+        } catch (const std::ios_base::failure&) {
+            if (passOn) {
+                throw;
+            }
+        }
+#else
+        os_.setstate(std::ios_base::badbit);
+#endif
     }
 
     // badbit, set as the stream sets it after catching what its buffer threw: without throwing

@@ -15,13 +15,18 @@
 // <memory_resource>, which a program that makes a resource includes anyway. libstdc++ declares the
 // class in <string> (for std::pmr::string), as its <forward_list> does for std::pmr::forward_list,
 // so there the lists leave the cost of <memory_resource> to those who use it.
+// Without std::pmr only the primary storedNodeAllocator below is left.
+#if LINKEDLISTS_HAS_PMR
 #if defined(__GLIBCXX__) && defined(_GLIBCXX_RELEASE) && _GLIBCXX_RELEASE >= 9 && _GLIBCXX_USE_CXX11_ABI
 #include <string>
 #else
 #include <memory_resource>
 #endif
+#endif
 
 namespace linkedlists::detail {
+
+#if LINKEDLISTS_HAS_PMR
 
 // Whether a resource is a nodePool is a cross-cast to the pool's core, which needs run-time type
 // information; without it every resource is called through memory_resource.
@@ -83,15 +88,19 @@ private:
     poolCore* pool_;
 };
 
+#endif  // LINKEDLISTS_HAS_PMR
+
 // The allocator a list keeps for nodes of which `NodeAllocator` is the rebound allocator.
 template <class NodeAllocator>
 struct storedNodeAllocator {
     using type = NodeAllocator;
 };
+#if LINKEDLISTS_HAS_PMR
 template <class Node>
 struct storedNodeAllocator<std::pmr::polymorphic_allocator<Node>> {
     using type = pmrNodeAllocator<Node>;
 };
+#endif
 
 }  // namespace linkedlists::detail
 
