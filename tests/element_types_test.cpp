@@ -8,13 +8,14 @@
 #include <forward_list>
 #include <iterator>
 #include <memory>
-#include <memory_resource>
 #include <scoped_allocator>
 #include <sstream>
 #include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
+
+#include <linkedlists/nodePool.h>
 
 #include "listTestSupport.h"
 
@@ -147,19 +148,19 @@ TEST(moveOnlyElements, theInsertionOrderListsOperationsMoveNodesAsForwardListDoe
     EXPECT_EQ(pointees(list), (std::vector<int>{9, 6}));
 }
 
-TEST(moveOnlyElements, swapBetweenUnequalResourcesMovesEachElementAcross) {
-    std::pmr::monotonic_buffer_resource one;
-    std::pmr::monotonic_buffer_resource two;
-    linkedlists::pmr::unorderedLinkedList<pointer> a(&one);
-    linkedlists::pmr::unorderedLinkedList<pointer> b(&two);
+TEST(moveOnlyElements, swapBetweenUnequalPoolsMovesEachElementAcross) {
+    linkedlists::nodePool one;
+    linkedlists::nodePool two;
+    linkedlists::unorderedLinkedList<pointer, linkedlists::poolAllocator<pointer>> a(&one);
+    linkedlists::unorderedLinkedList<pointer, linkedlists::poolAllocator<pointer>> b(&two);
     a.push_back(std::make_unique<int>(1));
     b.push_back(std::make_unique<int>(2));
     b.push_back(std::make_unique<int>(3));
     a.swap(b);
     EXPECT_EQ(pointees(a), (std::vector<int>{2, 3}));
     EXPECT_EQ(pointees(b), (std::vector<int>{1}));
-    EXPECT_EQ(a.get_allocator().resource(), &one);
-    EXPECT_EQ(b.get_allocator().resource(), &two);
+    EXPECT_EQ(a.get_allocator().pool(), &one);
+    EXPECT_EQ(b.get_allocator().pool(), &two);
 }
 
 // Elements with < but no ==, and elements with nothing at all.
@@ -243,14 +244,14 @@ TEST(incompleteElements, aTreeOfListsCopiesAndMovesDeeply) {
 template <class T>
 struct arena {
     using value_type = T;
-    std::pmr::memory_resource* resource;
+    int* resource;  // what tells arenas apart
 
-    explicit arena(std::pmr::memory_resource* r) : resource(r) {}
+    explicit arena(int* r) : resource(r) {}
     template <class U>
     arena(const arena<U>& other) : resource(other.resource) {}  // NOLINT(google-explicit-constructor)
 
-    T* allocate(std::size_t n) { return static_cast<T*>(resource->allocate(n * sizeof(T), alignof(T))); }
-    void deallocate(T* block, std::size_t n) { resource->deallocate(block, n * sizeof(T), alignof(T)); }
+    T* allocate(std::size_t n) { return std::allocator<T>().allocate(n); }
+    void deallocate(T* block, std::size_t n) { std::allocator<T>().deallocate(block, n); }
     friend bool operator==(const arena& a, const arena& b) { return a.resource == b.resource; }
     friend bool operator!=(const arena& a, const arena& b) { return a.resource != b.resource; }
 };
@@ -260,7 +261,7 @@ using arenaText = std::basic_string<char, std::char_traits<char>, arena<char>>;
 
 TEST(allocatorBuiltElements, areMadeWithTheListsAllocatorThroughTheAdaptor) {
     using adaptor = std::scoped_allocator_adaptor<arena<arenaText>>;
-    std::pmr::monotonic_buffer_resource resource;
+    int resource = 0;
     const adaptor alloc{arena<arenaText>(&resource)};
     linkedlists::unorderedLinkedList<arenaText, adaptor> list(alloc);
     list.emplace_back(40, 'x');

@@ -15,6 +15,8 @@
 #include <type_traits>
 #include <vector>
 
+#include <linkedlists/nodePool.h>
+
 #include "listTestSupport.h"
 #include "withoutPmr.h"
 
@@ -653,15 +655,16 @@ TEST(unorderedListPredicates, takeTheElementsAsModifiable) {
 
 // The count constructors, as std::forward_list has them.
 TEST(unorderedListCounts, makeAListOfValueInitialisedElementsOrOfCopies) {
-    std::pmr::monotonic_buffer_resource resource;
-    const linkedlists::pmr::unorderedLinkedList<int> zeros(3, &resource);
-    const linkedlists::pmr::unorderedLinkedList<int> sevens(2, 7, &resource);
+    linkedlists::nodePool pool;
+    using pooled = unorderedLinkedList<int, linkedlists::poolAllocator<int>>;
+    const pooled zeros(3, &pool);
+    const pooled sevens(2, 7, &pool);
     const unorderedLinkedList<int> fives(2, 5);
     const unorderedLinkedList<std::string> none(0);
     EXPECT_EQ(elementsOf(zeros), (std::vector<int>{0, 0, 0}));
-    EXPECT_EQ(zeros.get_allocator().resource(), &resource);
+    EXPECT_EQ(zeros.get_allocator().pool(), &pool);
     EXPECT_EQ(elementsOf(sevens), (std::vector<int>{7, 7}));
-    EXPECT_EQ(sevens.get_allocator().resource(), &resource);
+    EXPECT_EQ(sevens.get_allocator().pool(), &pool);
     EXPECT_EQ(elementsOf(fives), (std::vector<int>{5, 5}));
     EXPECT_TRUE(none.empty());
     EXPECT_THROW(unorderedLinkedList<int>(unorderedLinkedList<int>::max_size() + 1), std::length_error);

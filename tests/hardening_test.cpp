@@ -193,8 +193,16 @@ std::vector<misuse> misuses() {
         {"merge between unequal allocators", fast, false, "merge: the lists' allocators are not equal",
          &mergeBetweenUnequalAllocators<sortedIntsOverResource>},
         {"merge of insertion-order lists between unequal allocators", fast, false,
-         "merge: the lists' allocators are not equal",
-         &mergeBetweenUnequalAllocators<intsOverResource>},
+         "merge: the lists' allocators are not equal", &mergeBetweenUnequalAllocators<intsOverResource>},
+        {"insert of a node handle from a list with an unequal allocator", fast, false,
+         "insert: the node handle's allocator is not equal to the list's",
+         [] {
+             aResource one;
+             aResource two;
+             sortedIntsOverResource list({1}, &one);
+             sortedIntsOverResource other({2}, &two);
+             list.insert(other.extract(2));
+         }},
         {"a block the pool never made", fast, false,
          "nodePool::deallocate: the pool never made a block of this size",
          [] {

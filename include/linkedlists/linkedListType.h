@@ -71,6 +71,11 @@ public:
     using difference_type = std::ptrdiff_t;
     /// A forward iterator that reaches the elements as constant.
     using const_iterator = typename core::const_iterator;
+    /// A node taken out of a list with its element (extract, extract_after), which a list of
+    /// either kind with this element type and allocator takes back without an allocation or a
+    /// copy (insert, insert_after). Move-only: empty(), explicit operator bool, value(),
+    /// get_allocator(); it releases its node when it is destroyed.
+    using node_type = typename core::node_type;
     /// The base reaches elements as constant only, so that no iterator can break a sorted list's
     /// order; the insertion-order list adds a mutable iterator of its own.
     using iterator = const_iterator;

@@ -7,6 +7,7 @@
 
 #include <linkedlists/detail/listComparison.h>
 #include <linkedlists/detail/pmrNodeAllocator.h>
+#include <linkedlists/detail/sortedOrder.h>
 #include <linkedlists/detail/standardLibrary.h>
 #include <linkedlists/linkedListType.h>
 
@@ -17,6 +18,9 @@
 
 namespace linkedlists {
 
+template <class myType, class Allocator>
+class unorderedLinkedList;
+
 /// Elements need \< for the default order, or what a comparison of the user's takes; == only for
 /// search, deleteNode, remove, unique and ==; a copy only for the copying operations. A new element goes
 /// right before the first element e for which !comp(e, val) (under the default order: the head test is e \>=
@@ -26,7 +30,10 @@ template <class myType, class Compare = std::less<myType>, class Allocator = std
 // The copy operations take copySource: the class itself where the elements can be copied.
 // NOLINTNEXTLINE(cppcoreguidelines-special-member-functions)
 class orderedLinkedList : public linkedListType<myType, Allocator> {
-    static constexpr bool defaultOrder = std::is_same_v<Compare, std::less<myType>>;
+    using rules = linkedlists::detail::sortedOrder<myType, Compare>;
+    static constexpr bool defaultOrder = rules::defaultOrder;
+    template <class C>
+    using requireTransparent = std::enable_if_t<linkedlists::detail::isTransparent<C>::value, int>;
 
     using base = linkedListType<myType, Allocator>;
     using node = nodeType<myType>;
@@ -262,29 +269,93 @@ public:
     /// walks that end early; never copy or allocate. There is no count(val): `count` is the
     /// textbook field that classes derived from a list use; std::distance over equal_range(val)
     /// gives it.
+    /// Where the comparison is transparent (Compare::is_transparent), each also takes a key of
+    /// any type K it compares with the elements, constructing no element. An element not ordered
+    /// with itself (a NaN, under the default order) is stepped over, and a key not ordered with
+    /// itself is found nowhere.
     [[nodiscard]] const_iterator lower_bound(const myType& val) const {
-        const node* at = this->first;
-        while (at != nullptr && walksPast(at->info, val)) {
-            at = at->link;
-        }
-        return this->constPositionOf(at);
+        return this->constPositionOf(lowerNode(val));
     }
     /// \overload
-    [[nodiscard]] const_iterator upper_bound(const myType& val) const {
-        return pastEquivalent(lower_bound(val), val);
+    template <class K, class C = Compare, requireTransparent<C> = 0>
+    [[nodiscard]] const_iterator lower_bound(const K& key) const {
+        return this->constPositionOf(lowerNode(key));
+    }
+    /// \overload
+    [[nodiscard]] const_iterator upper_bound(const myType& val) const { return upperBoundOf(val); }
+    /// \overload
+    template <class K, class C = Compare, requireTransparent<C> = 0>
+    [[nodiscard]] const_iterator upper_bound(const K& key) const {
+        return upperBoundOf(key);
     }
     /// \overload
     [[nodiscard]] std::pair<const_iterator, const_iterator> equal_range(const myType& val) const {
-        const const_iterator from = lower_bound(val);
-        return {from, pastEquivalent(from, val)};
+        return equalRangeOf(val);
+    }
+    /// \overload
+    template <class K, class C = Compare, requireTransparent<C> = 0>
+    [[nodiscard]] std::pair<const_iterator, const_iterator> equal_range(const K& key) const {
+        return equalRangeOf(key);
     }
     /// \overload
     [[nodiscard]] const_iterator find(const myType& val) const {
-        const const_iterator at = lower_bound(val);
-        return at != this->end() && !ordered(val, *at) ? at : this->end();
+        return this->constPositionOf(foundNode(val));
     }
     /// \overload
-    [[nodiscard]] bool contains(const myType& val) const { return find(val) != this->end(); }
+    template <class K, class C = Compare, requireTransparent<C> = 0>
+    [[nodiscard]] const_iterator find(const K& key) const {
+        return this->constPositionOf(foundNode(key));
+    }
+    /// \overload
+    [[nodiscard]] bool contains(const myType& val) const { return foundNode(val) != nullptr; }
+    /// \overload
+    template <class K, class C = Compare, requireTransparent<C> = 0>
+    [[nodiscard]] bool contains(const K& key) const {
+        return foundNode(key) != nullptr;
+    }
+
+    /// Adds val (copied, or moved) or an element built from `args` exactly where insert(val)
+    /// would put it (the newest of equal elements first), and returns an iterator to it. The walk
+    /// starts at `hint` when the hint's element is ordered before the new one, and at the front
+    /// otherwise, so that appending ascending values with the last result as the hint costs O(1)
+    /// a step, and any hint gives the same list as insert. Element types that may hold an element
+    /// not ordered with itself (a NaN, under the default order) always walk from the front. The
+    /// hint may be end() or before_begin(). Strong.
+    const_iterator insert(const_iterator hint, const myType& val) { return emplace_hint(hint, val); }
+    /// \overload
+    const_iterator insert(const_iterator hint, myType&& val) { return emplace_hint(hint, std::move(val)); }
+    /// \overload
+    template <class... Args>
+    const_iterator emplace_hint(const_iterator hint, Args&&... args);
+
+    /// Takes the element at `pos` out of the list with its node, for insert(node_type&&) into a
+    /// list of either kind: O(n) to find the node before it, never throws; iterators at it are
+    /// invalidated. With a key, the first element equivalent to it, or an empty handle when there
+    /// is none (O(n)).
+    typename base::node_type extract(const_iterator pos) noexcept {
+        LINKEDLISTS_INVARIANTS(orderedLinkedList, "extract");
+        this->checkElement(pos, "extract");
+        return this->extractAfterNode(linkedlists::detail::nodeBefore(this->first, base::nodeOf(pos)));
+    }
+    /// \overload
+    typename base::node_type extract(const myType& key) { return extractKey(key); }
+    /// \overload
+    template <class K, class C = Compare, requireTransparent<C> = 0>
+    typename base::node_type extract(const K& key) {
+        return extractKey(key);
+    }
+    /// Puts the handle's node where insert(handle.value()) would and returns an iterator to it;
+    /// end() for an empty handle. No allocation, no copy; O(n). The handle must come from a list
+    /// with an equal allocator (fast mode checks). If a comparison throws, the handle keeps its
+    /// node; std::length_error when the list already holds max_size() elements.
+    const_iterator insert(typename base::node_type&& handle);
+
+    /// A sorted list of `list`'s nodes, ordered by `comp`: what inserting its elements one at a
+    /// time gives, as the range constructor orders values. O(k log k); no allocation, no element
+    /// copied or moved; `list` is left empty, and the new list has a copy of its allocator. If a
+    /// comparison throws, every element is in one of the two lists.
+    explicit orderedLinkedList(unorderedLinkedList<myType, Allocator>&& list,
+                               const Compare& comp = Compare());
 
     /// Removes the first element == val (in an ascending list, the last inserted of the equal ones).
     /// On an empty list writes "Cannot delete from an empty list." and a line break to std::cout;
@@ -324,52 +395,67 @@ public:
     LINKEDLISTS_LIST_ORDER(orderedLinkedList, myType)
 
 private:
-    // The two tests of the insertion walk: whether a new element goes before `element` at the
-    // head, and whether the walk passes `element`. Under the default order they are >= and <, as they always
-    // were; for ordinary values the same rule, while a NaN, for which neither holds, lands right after the
-    // first node.
+    // The order's rules (detail/sortedOrder.h), with this list's comparison.
     [[nodiscard]] bool goesBeforeHead(const myType& element, const myType& val) const {
-        if constexpr (defaultOrder && linkedlists::detail::hasGreaterEqual<myType>::value) {
-            checkOrder();
-            return element >= val;
-        } else {
-            return !ordered(element, val);
-        }
+        return rules::goesBeforeHead(comp_, element, val);
     }
-    // What the order asks of the element type, said in one sentence where it is first used.
-    static constexpr void checkOrder() {
-        static_assert(!defaultOrder || linkedlists::detail::hasLess<myType>::value,
-                      "orderedLinkedList<T>: the default order needs < on T giving bool "
-                      "(or give a comparison as orderedLinkedList<T, Compare>)");
-        static_assert(std::is_invocable_r_v<bool, const Compare&, const myType&, const myType&>,
-                      "orderedLinkedList<T, Compare>: Compare must be callable on two const T& giving bool");
+    [[nodiscard]] bool ordered(const myType& a, const myType& b) const { return rules::ordered(comp_, a, b); }
+    [[nodiscard]] static bool orderedWithItself(const myType& val) { return rules::orderedWithItself(val); }
+    [[nodiscard]] bool walksPast(const myType& element, const myType& val) const {
+        return rules::walksPast(comp_, element, val);
     }
-    // comp_(a, b), once the element type is known to allow it.
-    [[nodiscard]] bool ordered(const myType& a, const myType& b) const {
-        checkOrder();
-        if constexpr ((!defaultOrder || linkedlists::detail::hasLess<myType>::value) &&
-                      std::is_invocable_r_v<bool, const Compare&, const myType&, const myType&>) {
-            return comp_(a, b);
-        } else {
-            return false;
-        }
+    // Where a new element val goes: the node it follows, null at the head.
+    [[nodiscard]] nodeType<myType>* placeOf(const myType& val) const {
+        return rules::placeOf(comp_, this->first, val);
     }
-    // False for an element the default order cannot place among the others: one that is not
-    // >= itself, as a NaN. Such elements go in after a range, each by insert's rule.
-    [[nodiscard]] static bool orderedWithItself(const myType& val) {
-        if constexpr (defaultOrder && linkedlists::detail::hasGreaterEqual<myType>::value) {
-            return val >= val;  // NOLINT(misc-redundant-expression): false exactly for such values
+
+    // The lookups' nodes: the first not ordered before `key`, the first equivalent (null for
+    // none), and the range of those equivalent.
+    template <class K>
+    [[nodiscard]] const node* lowerNode(const K& key) const {
+        const node* const before = rules::beforeLowerBound(comp_, this->first, key);
+        return before == nullptr ? this->first : before->link;
+    }
+    template <class K>
+    [[nodiscard]] const node* foundNode(const K& key) const {
+        const node* const at = lowerNode(key);
+        return at != nullptr && !rules::ordered(comp_, key, at->info) && keyOrderedWithItself(key) ? at
+                                                                                                   : nullptr;
+    }
+    template <class K>
+    [[nodiscard]] const_iterator upperBoundOf(const K& key) const {
+        return this->constPositionOf(rules::pastEquivalent(comp_, lowerNode(key), key));
+    }
+    template <class K>
+    [[nodiscard]] std::pair<const_iterator, const_iterator> equalRangeOf(const K& key) const {
+        const node* const from = lowerNode(key);
+        return {this->constPositionOf(from), this->constPositionOf(rules::pastEquivalent(comp_, from, key))};
+    }
+    template <class K>
+    [[nodiscard]] static bool keyOrderedWithItself([[maybe_unused]] const K& key) {
+        if constexpr (std::is_same_v<K, myType>) {
+            return orderedWithItself(key);
         } else {
             return true;
         }
     }
+    template <class K>
+    typename base::node_type extractKey(const K& key);
 
-    // From `from`, the first element that val is ordered before.
-    [[nodiscard]] const_iterator pastEquivalent(const_iterator from, const myType& val) const {
-        while (from != this->end() && !ordered(val, *from)) {
-            ++from;
+    // Merges the chain `taken` (other's nodes) into this list, which is in order, in one walk over
+    // both, placing each node as inserting the elements one at a time would (see merge); if a
+    // comparison throws, unlinked(head) is called for each chain of nodes not yet linked.
+    template <class Unlinked>
+    void mergeWalk(chain taken, Unlinked unlinked);
+    // Places each node of the chain from `next` by insert's rule; `next` follows the nodes not yet
+    // placed, for the caller to give back if a comparison throws.
+    void placeEach(node*& next) {
+        while (next != nullptr) {
+            node* const added = next;
+            node* const after = placeOf(added->info);
+            next = added->link;
+            this->linkAfter(after, added);
         }
-        return from;
     }
 
     // Links `sorted` (in this list's order, equal elements newest first) into the chain in one
@@ -377,16 +463,6 @@ private:
     // unlinked(head) is called for each chain of nodes not yet linked.
     template <class Unlinked>
     void mergeIn(chain sorted, chain unordered, Unlinked unlinked);
-
-    [[nodiscard]] bool walksPast(const myType& element, const myType& val) const {
-        const bool before = ordered(element, val);
-        LINKEDLISTS_CHECK(EXTENSIVE, !before || !ordered(val, element), "orderedLinkedList",
-                          "the comparison says both a < b and b < a");
-        return before;
-    }
-
-    // Where a new element val goes: the node it follows, null at the head.
-    nodeType<myType>* placeOf(const myType& val) const;
 
     // Places the nodes of the detached chain `taken` as inserting their elements one at a time,
     // in their order, would: the steps of the range insertion and of merge. If a comparison
@@ -503,18 +579,6 @@ void orderedLinkedList<myType, Compare, Allocator>::checkOwnInvariants(
 }
 
 template <class myType, class Compare, class Allocator>
-nodeType<myType>* orderedLinkedList<myType, Compare, Allocator>::placeOf(const myType& val) const {
-    nodeType<myType>* prev = nullptr;
-    if (this->first != nullptr && !goesBeforeHead(this->first->info, val)) {
-        prev = this->first;
-        while (prev->link != nullptr && walksPast(prev->link->info, val)) {
-            prev = prev->link;
-        }
-    }
-    return prev;
-}
-
-template <class myType, class Compare, class Allocator>
 void orderedLinkedList<myType, Compare, Allocator>::insert(const typename base::copiedElement& val) {
     if constexpr (std::is_copy_constructible_v<myType>) {
         LINKEDLISTS_INVARIANTS(orderedLinkedList, "insert");
@@ -564,12 +628,8 @@ void orderedLinkedList<myType, Compare, Allocator>::mergeIn(chain sorted, chain 
             link = &added->link;
         }
         sortedLinked = true;
-        for (next = unordered.head; next != nullptr;) {
-            node* const added = next;
-            node* const after = placeOf(added->info);
-            next = added->link;
-            this->linkAfter(after, added);
-        }
+        next = unordered.head;
+        placeEach(next);
     }
     LINKEDLISTS_CATCH_ALL {
         unlinked(next);
@@ -592,9 +652,137 @@ void orderedLinkedList<myType, Compare, Allocator>::merge(orderedLinkedList& oth
     // Iterators at the nodes that leave `other` go with them, wherever a throwing comparison
     // leaves each node.
     LINKEDLISTS_SAFE_ITERATORS(const typename base::iteratorsFollowNodes follow(other, *this));
-    // The nodes not yet placed go back to `other` if a comparison throws.
+    // The nodes not yet placed go back to `other` if a comparison throws. One walk over both
+    // places the nodes as inserting them one at a time would, in a list that is in order; one
+    // that may hold elements not ordered with themselves (a NaN) need not be, so there other's
+    // nodes are placed as the range insertion places them, which keeps such a list as it always
+    // was.
+    const auto giveBack = [&other](node* head) noexcept { other.adoptChain(head); };
+    if constexpr (rules::holdsUnorderable) {
+        placeChain(other.takeChain(), giveBack, false);
+    } else {
+        mergeWalk(other.takeChain(), giveBack);
+    }
+}
+
+template <class myType, class Compare, class Allocator>
+template <class Unlinked>
+void orderedLinkedList<myType, Compare, Allocator>::mergeWalk(chain taken, Unlinked unlinked) {
+    // One walk over both chains. `link` leads to the next old node, `prev` is the node before it
+    // (null at the head); a new node goes before the first old one it is not ordered after, as
+    // insert's rule puts it. Of new nodes in a row that are equivalent (a run), each goes before
+    // the run, since of equal elements the newest comes first: a new node that passed no old one
+    // is compared with the one placed last, which tells a run from a new gap and, rarely, from
+    // a node out of order. Nodes out of order, and those not ordered with themselves (NaNs), wait
+    // aside and are placed afterwards by insert's own rule: which is what inserting them where
+    // they came gives, since no later node placed in order can be equivalent to one of them.
+    node* next = taken.head;
+    chain aside{nullptr, nullptr, 0};
+    bool walked = false;
+    LINKEDLISTS_TRY {
+        node* prev = nullptr;
+        node** link = &this->first;
+        node* placed = nullptr;   // the new node placed last in order
+        node* runPrev = nullptr;  // the node before the run it starts (null at the head)
+        while (next != nullptr) {
+            node* const added = next;
+            if (!orderedWithItself(added->info)) {
+                next = added->link;
+                added->link = nullptr;
+                linkedlists::detail::appendTo(aside, chain{added, added, 1});
+                continue;
+            }
+            bool passedOld = false;
+            while (*link != nullptr && (link == &this->first ? !goesBeforeHead((*link)->info, added->info)
+                                                             : walksPast((*link)->info, added->info))) {
+                prev = *link;
+                link = &prev->link;
+                passedOld = true;
+            }
+            if (placed != nullptr && !passedOld && !walksPast(placed->info, added->info)) {
+                next = added->link;
+                if (walksPast(added->info, placed->info)) {  // out of order
+                    added->link = nullptr;
+                    linkedlists::detail::appendTo(aside, chain{added, added, 1});
+                    continue;
+                }
+                this->linkAfter(runPrev, added);  // equivalent to the run: before it
+                placed = added;
+                continue;
+            }
+            next = added->link;
+            runPrev = prev;
+            this->linkAfter(prev, added);
+            prev = added;
+            link = &added->link;
+            placed = added;
+        }
+        walked = true;
+        next = aside.head;
+        placeEach(next);
+    }
+    LINKEDLISTS_CATCH_ALL {
+        unlinked(next);
+        if (!walked) {
+            unlinked(aside.head);
+        }
+        LINKEDLISTS_RETHROW;
+    }
+}
+
+template <class myType, class Compare, class Allocator>
+template <class... Args>
+typename orderedLinkedList<myType, Compare, Allocator>::const_iterator
+orderedLinkedList<myType, Compare, Allocator>::emplace_hint(const_iterator hint, Args&&... args) {
+    LINKEDLISTS_INVARIANTS(orderedLinkedList, "emplace_hint");
+    this->checkHint(hint, "emplace_hint");
+    this->checkRoom(1);
+    node* const made = this->newNode(std::forward<Args>(args)...);
+    LINKEDLISTS_TRY {
+        this->linkAfter(rules::placeFrom(comp_, this->first, base::nodeOf(hint), made->info), made);
+    }
+    LINKEDLISTS_CATCH_ALL {
+        this->freeNode(made);
+        LINKEDLISTS_RETHROW;
+    }
+    return this->constPositionOf(made);
+}
+
+template <class myType, class Compare, class Allocator>
+template <class K>
+typename orderedLinkedList<myType, Compare, Allocator>::base::node_type
+orderedLinkedList<myType, Compare, Allocator>::extractKey(const K& key) {
+    LINKEDLISTS_INVARIANTS(orderedLinkedList, "extract");
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast): the list owns its nodes
+    node* const before = const_cast<node*>(rules::beforeLowerBound(comp_, this->first, key));
+    const node* const at = before == nullptr ? this->first : before->link;
+    if (at == nullptr || rules::ordered(comp_, key, at->info) || !keyOrderedWithItself(key)) {
+        return typename base::node_type();
+    }
+    return this->extractAfterNode(before);
+}
+
+template <class myType, class Compare, class Allocator>
+typename orderedLinkedList<myType, Compare, Allocator>::const_iterator
+orderedLinkedList<myType, Compare, Allocator>::insert(typename base::node_type&& handle) {
+    LINKEDLISTS_INVARIANTS(orderedLinkedList, "insert");
+    if (handle.empty()) {
+        return this->end();
+    }
+    this->checkRoom(1);
+    node* const prev = placeOf(handle.value());
+    node* const taken = this->nodeFrom(handle, "insert");
+    this->linkAfter(prev, taken);
+    return this->constPositionOf(taken);
+}
+
+template <class myType, class Compare, class Allocator>
+orderedLinkedList<myType, Compare, Allocator>::orderedLinkedList(
+    unorderedLinkedList<myType, Allocator>&& list, const Compare& comp)
+    : base(list.get_allocator()), comp_(comp) {
+    LINKEDLISTS_SAFE_ITERATORS(const typename base::iteratorsFollowNodes follow(list, *this));
     placeChain(
-        other.takeChain(), [&other](node* head) noexcept { other.adoptChain(head); }, false);
+        this->takeAllOf(list, false), [&list](node* head) noexcept { base::giveBack(list, head); }, false);
 }
 
 template <class myType, class Compare, class Allocator>

@@ -16,6 +16,9 @@
 
 namespace linkedlists {
 
+template <class myType, class Compare, class Allocator>
+class orderedLinkedList;
+
 /// Duplicates are kept, in the order added. Elements need only what the operations used need, as
 /// with std::forward_list: a copy for the copying ones, == for search, deleteNode, remove, unique
 /// and ==, \< for sort and merge without a comparison.
@@ -88,6 +91,14 @@ public:
     /// \overload
     unorderedLinkedList(size_type n, const myType& val, const Allocator& alloc = Allocator()) : base(alloc) {
         assign(n, val);
+    }
+
+    /// A list of a sorted list's nodes, in its order. O(1); no allocation, no element copied or
+    /// moved; `list` is left empty, and the new list has a copy of its allocator.
+    template <class Compare>
+    explicit unorderedLinkedList(orderedLinkedList<myType, Compare, Allocator>&& list)
+        : base(list.get_allocator()) {
+        this->appendChain(this->takeAllOf(list, true));
     }
 
     /// A list of copies of the elements of [begin, end), in their order. O(k); input iterators
@@ -211,6 +222,31 @@ public:
     /// \overload
     iterator insert_after(const_iterator pos, std::initializer_list<myType> init) {
         return insert_after(pos, init.begin(), init.end());
+    }
+
+    /// Links the handle's node after `pos` (before_begin() or an element of this list) and returns
+    /// an iterator to it, or `pos` for an empty handle. No allocation, no copy; O(1). The handle
+    /// must come from a list with an equal allocator (fast mode checks); std::length_error when
+    /// the list already holds max_size() elements, the handle keeping its node.
+    iterator insert_after(const_iterator pos, typename base::node_type&& handle) {
+        LINKEDLISTS_INVARIANTS(unorderedLinkedList, "insert_after");
+        this->checkPosition(pos, "insert_after");
+        if (handle.empty()) {
+            return base::mutableAt(pos);
+        }
+        this->checkRoom(1);
+        node* const taken = this->nodeFrom(handle, "insert_after");
+        this->linkAfter(base::nodeOf(pos), taken);
+        return this->positionOf(taken);
+    }
+
+    /// Takes the element after `pos` out of the list with its node, for insert_after or a sorted
+    /// list's insert(node_type&&): O(1), never throws; an element must follow `pos`. Iterators at
+    /// it are invalidated.
+    typename base::node_type extract_after(const_iterator pos) noexcept {
+        LINKEDLISTS_INVARIANTS(unorderedLinkedList, "extract_after");
+        this->checkFollowed(pos, "extract_after");
+        return this->extractAfterNode(base::nodeOf(pos));
     }
 
     /// After `pos`, an element constructed in place from `args`; returns an iterator to it. O(1);

@@ -218,6 +218,32 @@ protected:
         unlinkAt({prev, link});
         return *link;
     }
+    // Unlinks the node after `prev` (the first node for null), which must exist, and hands it over
+    // with its element.
+    typename storage::node_type extractAfterNode(nodeType<myType>* prev) noexcept {
+        nodeType<myType>** const link = &detail::linkAfter(this->first, prev);
+        return this->handleOf(detachAt({prev, link}));
+    }
+    // For a list made from the other kind's nodes: takes every node of `from`, leaving it empty,
+    // with the iterators at them (debug mode) when `withIterators` (the sorted list, which may
+    // give nodes back when a comparison throws, has them follow the nodes instead). O(1), and O(i)
+    // for i live iterators.
+    chain takeAllOf(listCore& from, [[maybe_unused]] bool withIterators) noexcept {
+        LINKEDLISTS_SAFE_ITERATORS(if (withIterators) { this->takeIteratorsAt(from, storage::atElement); });
+        from.nodesLeave();
+        return from.takeChain();
+    }
+    // Gives the chain from `head` back to `to`, at its end.
+    static void giveBack(listCore& to, nodeType<myType>* head) noexcept { to.adoptChain(head); }
+    // A hint of a sorted insertion: the end, before_begin() or an element of this list.
+    void checkHint([[maybe_unused]] const_iterator hint,
+                   [[maybe_unused]] const char* operation) const noexcept {
+        if (hint.at_ != 0) {
+            checkPosition(hint, operation);
+        }
+        LINKEDLISTS_SAFE_ITERATORS(LINKEDLISTS_CHECK(DEBUG, !hint.isGone(), operation, positionGoneMessage));
+    }
+
     // Unlinks and releases the nodes after `prev` up to `stop`, which stays; returns `stop`.
     nodeType<myType>* eraseBetween(nodeType<myType>* prev, nodeType<myType>* stop) noexcept;
 

@@ -18,6 +18,7 @@
 #include <linkedlists/detail/chains.h>
 #include <linkedlists/detail/config.h>
 #include <linkedlists/detail/elementChecks.h>
+#include <linkedlists/detail/nodeHandle.h>
 #include <linkedlists/detail/pmrNodeAllocator.h>
 #include <linkedlists/detail/safeIterators.h>
 #include <linkedlists/detail/standardLibrary.h>
@@ -55,6 +56,22 @@ protected:
     // deletes the implicit one, so that the list is not copy constructible.
     template <class List>
     using copySource = argumentIf<List, copiesElements>;
+
+    // A node out of a list, with its element: what extract gives and insert takes back.
+    using node_type = nodeHandle<myType, Allocator, nodeAllocator>;
+    // A handle of `node`, which has left the list: the iterators at it are gone (debug mode).
+    node_type handleOf(nodeType<myType>* node) const noexcept {
+        LINKEDLISTS_SAFE_ITERATORS(iteratorsGoneAt(node));
+        return node_type(node, nodeAlloc());
+    }
+    // The node of a handle that is not empty, for the list to link; the handle is left empty.
+    // Its allocator must equal the list's (fast mode checks: a node released by an allocator
+    // that did not make it corrupts memory).
+    nodeType<myType>* nodeFrom(node_type& handle, [[maybe_unused]] const char* operation) const noexcept {
+        LINKEDLISTS_CHECK(FAST, *handle.alloc_ == nodeAlloc(), operation,
+                          "the node handle's allocator is not equal to the list's");
+        return handle.take();
+    }
 
     static constexpr bool movesFreely =
         nodeTraits::propagate_on_container_move_assignment::value || nodeTraits::is_always_equal::value;
@@ -304,6 +321,9 @@ protected:
 #endif
 
 private:
+    template <class, class, class>
+    friend class nodeHandle;
+
     // A member, not a base, so that no name of the allocator's leaks into a derived class;
     // declared first, where an empty one shares its place with count.
     LINKEDLISTS_NO_UNIQUE_ADDRESS nodeAllocator alloc_;
