@@ -52,6 +52,30 @@ struct standard {
     using list = std::forward_list<int>;
     static list make(const std::vector<int>& values) { return list(values.begin(), values.end()); }
 };
+// The same for short texts (15 characters, within the short-string buffer), in the values' order.
+std::vector<std::string> texts(const std::vector<int>& values) {
+    std::vector<std::string> made;
+    made.reserve(values.size());
+    for (const int val : values) {
+        std::string text = std::to_string(val);
+        made.push_back(std::string(15 - text.size(), '0') + text);
+    }
+    return made;
+}
+struct oursSortedText {
+    using list = linkedlists::orderedLinkedList<std::string>;
+    static list make(const std::vector<int>& values) {
+        const auto made = texts(values);
+        return list(made.begin(), made.end());
+    }
+};
+struct standardText {
+    using list = std::forward_list<std::string>;
+    static list make(const std::vector<int>& values) {
+        const auto made = texts(values);
+        return list(made.begin(), made.end());
+    }
+};
 
 template <class Kind>
 void sortRandom(benchmark::State& state) {
@@ -87,6 +111,29 @@ void mergeSorted(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0) * 2);
+}
+
+// N ascending values into a sorted list, each with the last one's iterator as the hint, against
+// appending them to a std::forward_list after a kept tail; destruction apart.
+template <class List>
+void hintedAscendingBuild(benchmark::State& state) {
+    const auto values = ascending(static_cast<int>(state.range(0)), 3, 0);
+    for (auto _ : state) {
+        List list;
+        auto at = list.before_begin();
+        for (const int val : values) {
+            if constexpr (std::is_same_v<List, std::forward_list<int>>) {
+                at = list.insert_after(at, val);
+            } else {
+                at = list.insert(at, val);
+            }
+        }
+        benchmark::DoNotOptimize(list.begin());
+        state.PauseTiming();
+        list.clear();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
 // Every value twice in a row: unique releases half the nodes.
@@ -188,6 +235,12 @@ BENCHMARK(sortRandom<standard>)->Name("sort/forward_list")->Apply(sizes);
 BENCHMARK(mergeSorted<ours>)->Name("merge/linkedlists")->Apply(sizes);
 BENCHMARK(mergeSorted<oursSorted>)->Name("merge/linkedlists_sorted")->Apply(sizes);
 BENCHMARK(mergeSorted<standard>)->Name("merge/forward_list")->Apply(sizes);
+BENCHMARK(mergeSorted<oursSortedText>)->Name("merge_text/linkedlists_sorted")->Apply(sizes);
+BENCHMARK(mergeSorted<standardText>)->Name("merge_text/forward_list")->Apply(sizes);
+BENCHMARK(hintedAscendingBuild<linkedlists::orderedLinkedList<int>>)
+    ->Name("hinted_build/linkedlists_sorted")
+    ->Apply(sizes);
+BENCHMARK(hintedAscendingBuild<std::forward_list<int>>)->Name("hinted_build/forward_list")->Apply(sizes);
 BENCHMARK(uniquePairs<ours>)->Name("unique/linkedlists")->Apply(sizes);
 BENCHMARK(uniquePairs<standard>)->Name("unique/forward_list")->Apply(sizes);
 BENCHMARK(reverseList<ours>)->Name("reverse/linkedlists")->Apply(sizes);

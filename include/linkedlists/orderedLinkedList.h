@@ -692,29 +692,34 @@ void orderedLinkedList<myType, Compare, Allocator>::mergeWalk(chain taken, Unlin
                 linkedlists::detail::appendTo(aside, chain{added, added, 1});
                 continue;
             }
+            // The head's test is the walk's here: these element types' >= is !(<).
             bool passedOld = false;
-            while (*link != nullptr && (link == &this->first ? !goesBeforeHead((*link)->info, added->info)
-                                                             : walksPast((*link)->info, added->info))) {
+            while (*link != nullptr && walksPast((*link)->info, added->info)) {
                 prev = *link;
                 link = &prev->link;
                 passedOld = true;
             }
+            next = added->link;
             if (placed != nullptr && !passedOld && !walksPast(placed->info, added->info)) {
-                next = added->link;
                 if (walksPast(added->info, placed->info)) {  // out of order
                     added->link = nullptr;
                     linkedlists::detail::appendTo(aside, chain{added, added, 1});
                     continue;
                 }
-                this->linkAfter(runPrev, added);  // equivalent to the run: before it
-                placed = added;
-                continue;
+                nodeType<myType>*& runHead = runPrev == nullptr ? this->first : runPrev->link;
+                added->link = runHead;  // equivalent to the run: before it
+                runHead = added;
+            } else {
+                runPrev = prev;
+                added->link = *link;
+                *link = added;
+                if (added->link == nullptr) {
+                    this->last = added;
+                }
+                prev = added;
+                link = &added->link;
             }
-            next = added->link;
-            runPrev = prev;
-            this->linkAfter(prev, added);
-            prev = added;
-            link = &added->link;
+            ++this->count;
             placed = added;
         }
         walked = true;
