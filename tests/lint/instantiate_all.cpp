@@ -53,7 +53,23 @@ void exercise(List& list, const typename List::value_type& val, const typename L
               << constant.length() << constant.isEmptyList() << constant.size();
 }
 
+// The sorted list's own: hints, transparent lookups, node handles and lists from each other's nodes.
+void exerciseSortedExtras() {
+    orderedLinkedList<std::string, std::greater<>> words{"b", "a"};
+    auto hint = words.emplace_hint(words.cend(), std::string("c"));
+    words.insert(hint, std::string("d"));
+    std::cout << words.contains("a") << (words.find("b") != words.end()) << words.size() << '\n';
+    auto handle = words.extract("a");
+    words.insert(std::move(handle));
+    unorderedLinkedList<int> loose{3, 1};
+    loose.insert_after(loose.cbefore_begin(), loose.extract_after(loose.cbegin()));
+    orderedLinkedList<int> sorted(std::move(loose));
+    const unorderedLinkedList<int> back(std::move(sorted));
+    std::cout << back.size() << '\n';
+}
+
 int run() {
+    exerciseSortedExtras();
     linkedlists::nodePool pool;
 #if LINKEDLISTS_HAS_PMR
     std::pmr::monotonic_buffer_resource arena;

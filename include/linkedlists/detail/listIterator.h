@@ -16,7 +16,6 @@ namespace linkedlists::detail {
 template <class myType, class Allocator>
 class listCore;
 
-// NOLINTBEGIN(cppcoreguidelines-pro-type-reinterpret-cast,performance-no-int-to-ptr)
 // A forward iterator over a chain; isConst picks whether it reaches elements as constant. The
 // mutable form converts to the constant one. It is one word: a node's address, null for the
 // end, or, for before_begin(), the address of the list's `first` with its low bit set (a

@@ -91,11 +91,14 @@ protected:
     listStorage(allocatorOf /*tag*/, listStorage& list) noexcept : alloc_(std::move(list.nodeAlloc())) {}
     // The list releases its nodes in its own destructor, and copies and assigns itself.
     ~listStorage() = default;
+
+public:
     listStorage(const listStorage&) = delete;
     listStorage& operator=(const listStorage&) = delete;
     listStorage(listStorage&&) = delete;
     listStorage& operator=(listStorage&&) = delete;
 
+protected:
     [[nodiscard]] nodeAllocator& nodeAlloc() noexcept { return alloc_; }
     [[nodiscard]] const nodeAllocator& nodeAlloc() const noexcept { return alloc_; }
     // Who the list is, to its iterators in the checking modes.
