@@ -188,7 +188,9 @@ std::vector<int> valuesOf(const List& list) {
 static_assert(!std::equality_comparable<linkedlists::unorderedLinkedList<bare>>);
 static_assert(!std::three_way_comparable<linkedlists::unorderedLinkedList<bare>>);
 static_assert(!std::three_way_comparable<linkedlists::orderedLinkedList<onlyLess>>);  // no ==
+#if defined(LINKEDLISTS_THREE_WAY)  // the library has <=> (libc++ 14 has not)
 static_assert(std::three_way_comparable<linkedlists::unorderedLinkedList<int>>);
+#endif
 static_assert(std::equality_comparable<linkedlists::orderedLinkedList<std::string>>);
 static_assert(!searches<linkedlists::unorderedLinkedList<bare>, bare> &&
               !deletes<linkedlists::orderedLinkedList<bare, byValue>, bare>);

@@ -252,11 +252,11 @@ std::vector<misuse> misuses() {
         {"comparison of an iterator whose element is gone", debug, false,
          "iterator comparison: the element is gone",
          [] {
-             std::pmr::monotonic_buffer_resource one;
-             std::pmr::monotonic_buffer_resource two;
-             linkedlists::pmr::unorderedLinkedList<int> list({1, 2}, &one);
+             aResource one;
+             aResource two;
+             intsOverResource list({1, 2}, &one);
              const auto it = list.cbegin();
-             const linkedlists::pmr::unorderedLinkedList<int> moved(std::move(list), &two);
+             const intsOverResource moved(std::move(list), &two);
              static_cast<void>(it == moved.cbegin());
          }},
         {"comparison with a singular iterator", debug, false,

@@ -4,7 +4,6 @@
 
 #include <climits>
 #include <cstdio>
-#include <memory_resource>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -29,9 +28,11 @@ std::string printed(const List& list) {
 
 TEST(withoutExceptions, theListsWorkAsWithThem) {
     linkedlists::nodePool pool;
-    linkedlists::pmr::orderedLinkedList<std::string> sorted({"pear", "fig", "apple"}, &pool);
+    using pooledTexts = linkedlists::orderedLinkedList<std::string, std::less<std::string>,
+                                                       linkedlists::poolAllocator<std::string>>;
+    pooledTexts sorted({"pear", "fig", "apple"}, &pool);
     sorted.insert("kiwi");
-    linkedlists::pmr::orderedLinkedList<std::string> more({"banana"}, &pool);
+    pooledTexts more({"banana"}, &pool);
     sorted.merge(more);
     EXPECT_EQ(printed(sorted), "apple banana fig kiwi pear pear kiwi fig banana apple ");
 
