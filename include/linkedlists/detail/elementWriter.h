@@ -404,7 +404,7 @@ private:
     // the exception on only where os.exceptions() has badbit, and their sentries add nothing to a
     // stream that is not good.
     void markShortWrite() {
-#if defined(_LIBCPP_VERSION)
+#if defined(_LIBCPP_VERSION) && LINKEDLISTS_HAS_EXCEPTIONS
         const bool passOn = (os_.exceptions() & std::ios_base::badbit) != 0;
         try {
             os_.setstate(std::ios_base::badbit | std::ios_base::failbit);
@@ -413,6 +413,8 @@ private:
                 throw;
             }
         }
+#elif defined(_LIBCPP_VERSION)
+        os_.setstate(std::ios_base::badbit | std::ios_base::failbit);
 #else
         os_.setstate(std::ios_base::badbit);
 #endif
