@@ -8,7 +8,8 @@
 // Each operation is one byte, and most take a value from the next byte:
 //   low six bits   the operation (see `operation` below; codes past sortedSearch wrap around,
 //                  except 63, which takes the operation from the next byte among those after
-//                  sortedSearch, so that new operations leave the meaning of older inputs alone)
+//                  sortedSearch, so that new operations leave the meaning of older inputs alone:
+//                  the byte's values from 224 on name the operations added after the first five)
 //   bit 6          which of the two lists it works on (the other is the second party of a copy,
 //                  an assignment, a swap or a comparison)
 // The range operations take a count (0 to 7) from the next byte, then that many values. The
@@ -19,6 +20,19 @@
 // `fragile`, a failure armed by the input: which operation of the element throws, and after how
 // many calls. After a throw the lists must be consistent, no element may leak, and an operation
 // with the strong guarantee must have left its list as it was.
+//
+// Besides what every list has, the input drives the insertion-order list's count constructors
+// (all four forms, and a count past max_size(), which must throw std::length_error), assigning
+// a braced list (the sorted list must give what inserting one at a time gives, and both keep
+// their allocator), sort, merge, unique and remove_if with callables over T&, and splice_after of
+// one element or a range between lists or within one, before_begin() to before_begin() included.
+//
+// The same input then runs on lists of elements that allow less: a move-only element with < and
+// no ==, and one with neither == nor < under a comparison of its own (restrictedSession). Each
+// operation becomes the nearest the element allows (insertion by move or in place, removal by
+// predicate, the sorted list's find, lower_bound, upper_bound and equal_range through its
+// comparison, moves and swaps, between unequal pools too) or is skipped, against a model of the
+// ints the elements hold; a moved-from element left in a list shows as a value of its own.
 //
 // The printers run in stream states read from the input (printProbe.h) against the loop
 // `os << element << ' '`, over the session's list or over a list of another element type made on
@@ -115,15 +129,24 @@ enum class operation : std::uint8_t {
     armAllocationFailure,  // which allocation from the failing resource throws std::bad_alloc
     moveWithAllocator,     // the (list&&, allocator) constructor, with the other list's allocator
     selfMoveOrMerge,       // a list moved into itself or merged with itself
-    count,                 // the number of operations, not one of them
+    // Named by the escape's top values (see below), so that the five above keep their bytes.
+    countConstruct,            // the insertion-order list's count constructors, or one past max_size()
+    assignBraced,              // operator=(std::initializer_list) with up to seven values
+    predicatesOverReferences,  // sort, merge, unique and remove_if with callables taking T&
+    spliceElement,             // splice_after of one element or a range, between lists or within one
+    count,                     // the number of operations, not one of them
 };
 
 // Codes whose low six bits are this one take their operation from the next byte, among those
-// from printInState on; the other codes name the operations before it.
+// from printInState on; the other codes name the operations before it. Below laterEscapes the
+// byte names one of the first five escaped operations, as it always did; from there on, one of
+// those added after them.
 constexpr std::uint8_t escapeCode = 63;
 constexpr auto firstEscaped = static_cast<std::uint8_t>(operation::printInState);
-constexpr auto escapedCount =
-    static_cast<std::uint8_t>(static_cast<std::uint8_t>(operation::count) - firstEscaped);
+constexpr auto firstLater = static_cast<std::uint8_t>(operation::countConstruct);
+constexpr std::uint8_t earlierCount = firstLater - firstEscaped;
+constexpr std::uint8_t laterCount = static_cast<std::uint8_t>(operation::count) - firstLater;
+constexpr std::uint8_t laterEscapes = 224;
 static_assert(firstEscaped <= escapeCode, "the direct codes must stay below the escape");
 
 constexpr std::size_t maxSteps = 2048;
@@ -139,6 +162,17 @@ private:
     std::size_t size_;
     std::size_t position_ = 0;
 };
+
+// The operation a code names, with the escape's byte read from the input where it takes one.
+operation operationOf(std::uint8_t code, byteReader& input) {
+    const std::uint8_t low = code & 0x3F;
+    if (low != escapeCode) {
+        return static_cast<operation>(low % firstEscaped);
+    }
+    const std::uint8_t which = input.next();
+    return static_cast<operation>(which < laterEscapes ? firstEscaped + which % earlierCount
+                                                       : firstLater + (which - laterEscapes) % laterCount);
+}
 
 // Few distinct values, so that duplicates, hits and misses are all common.
 template <class T>
@@ -253,6 +287,54 @@ double valueFrom<double>(std::uint8_t byte) {
     return values[byte % (sizeof values / sizeof values[0])];
 }
 
+// An element that can only be moved, ordered by < and without ==; what it was moved from holds
+// movedFrom, so that a moved-from element left in a list shows.
+struct moveOnly {
+    static constexpr int movedFrom = -1000;
+    int v = 0;
+
+    moveOnly() = default;
+    explicit moveOnly(int value) : v(value) {}
+    moveOnly(moveOnly&& other) noexcept : v(std::exchange(other.v, movedFrom)) {}
+    moveOnly& operator=(moveOnly&& other) noexcept {
+        v = std::exchange(other.v, movedFrom);
+        return *this;
+    }
+    moveOnly(const moveOnly&) = delete;
+    moveOnly& operator=(const moveOnly&) = delete;
+    ~moveOnly() = default;
+
+    friend bool operator<(const moveOnly& a, const moveOnly& b) { return a.v < b.v; }
+};
+
+// An element with nothing but its value: no ==, no <; a comparison of its own orders it.
+struct bare {
+    int v = 0;
+
+    bare() = default;
+    explicit bare(int value) : v(value) {}
+};
+struct byValue {
+    bool operator()(const bare& a, const bare& b) const { return a.v < b.v; }
+};
+
+// Sorts elements into three groups for remove_if, unique and the sorts by group.
+std::size_t keyOf(int val) { return static_cast<std::size_t>((static_cast<long long>(val) + 4) % 3 + 3) % 3; }
+std::size_t keyOf(double val) { return std::isnan(val) ? 0 : static_cast<std::size_t>(val > 0) + 1; }
+std::size_t keyOf(const std::string& val) { return val.size() % 3; }
+std::size_t keyOf(const fragile& val) { return keyOf(val.v); }
+std::size_t keyOf(const moveOnly& val) { return keyOf(val.v); }
+std::size_t keyOf(const bare& val) { return keyOf(val.v); }
+
+// The change a predicate over T& makes to an element it keeps: another value of the few the
+// input gives, made the same way in the model.
+void touch(int& val) { val = val + 1 > 11 ? val - 15 : val + 1; }
+void touch(double& val) { val = val + 1 > 11 ? val - 15 : val + 1; }
+void touch(std::string& val) { val = val.empty() ? "a" : val.substr(1); }
+void touch(fragile& val) { touch(val.v); }  // no copy, which could throw
+void touch(moveOnly& val) { touch(val.v); }
+void touch(bare& val) { touch(val.v); }
+
 // Equal as the model sees it: the same value, NaN the same as NaN, and -0.0 apart from 0.0.
 template <class T>
 bool same(const T& a, const T& b) {
@@ -316,6 +398,213 @@ template <class List>
 inline constexpr bool isPmr = false;
 #endif
 
+// Whether merge or splice may move nodes of `from` into `to`: only between equal allocators.
+// Merging and copying back doubles a list each time, so the lists stop growing this way once
+// they hold a few thousand elements together.
+template <class L>
+bool nodesMayPass(const L& to, const L& from, std::size_t together) {
+    return to.get_allocator() == from.get_allocator() && together <= 4096;
+}
+
+// countConstruct: the count constructor `what` names, into `slot`: n value-initialised elements
+// or n copies of val (for copyable elements), with the default allocator or `alloc`. A count of
+// one past max_size() must throw std::length_error, which leaves the slot an empty list over
+// `alloc`. Returns the count made and whether it is of copies of val.
+template <class L, class Guard, class Fail>
+std::pair<std::size_t, bool> constructCounted(std::optional<L>& slot, std::uint8_t what,
+                                              const typename L::value_type& val,
+                                              const typename L::allocator_type& alloc, Guard guarded,
+                                              Fail fail) {
+    using E = typename L::value_type;
+    const bool tooMany = what >= 252;
+    const std::size_t n = tooMany ? L::max_size() + 1 : what / 4 % 16;
+    const unsigned form = std::is_copy_constructible_v<E> ? what % 4 : what % 2 * 3;
+    slot.reset();
+    try {
+        guarded([&] {
+            switch (form) {
+                case 0:
+                    slot.emplace(n);
+                    break;
+                case 1:
+                case 2:
+                    if constexpr (std::is_copy_constructible_v<E>) {
+                        form == 1 ? slot.emplace(n, val) : slot.emplace(n, val, alloc);
+                    }
+                    break;
+                default:
+                    slot.emplace(n, alloc);
+                    break;
+            }
+        });
+    } catch (const std::length_error&) {
+        if (!tooMany) {
+            fail("count constructor", "threw std::length_error for " + std::to_string(n));
+        }
+        slot.emplace(alloc);
+        return {0, false};
+    }
+    if (tooMany) {
+        fail("count constructor", "made a list past max_size()");
+    }
+    const bool givenAllocator = form >= 2;
+    if (!(slot->get_allocator() == (givenAllocator ? alloc : typename L::allocator_type()))) {
+        fail("count constructor", givenAllocator ? "the list did not take the allocator given"
+                                                 : "the list did not take the default allocator");
+    }
+    return {n, form == 1 || form == 2};
+}
+
+// operator= with a braced list of the values, as a program writes it.
+template <class L, class E>
+void assignBraced(L& list, const std::vector<E>& v) {
+    switch (v.size()) {
+        case 0:
+            list = {};
+            break;
+        case 1:
+            list = {v[0]};
+            break;
+        case 2:
+            list = {v[0], v[1]};
+            break;
+        case 3:
+            list = {v[0], v[1], v[2]};
+            break;
+        case 4:
+            list = {v[0], v[1], v[2], v[3]};
+            break;
+        case 5:
+            list = {v[0], v[1], v[2], v[3], v[4]};
+            break;
+        case 6:
+            list = {v[0], v[1], v[2], v[3], v[4], v[5]};
+            break;
+        default:
+            list = {v[0], v[1], v[2], v[3], v[4], v[5], v[6]};
+            break;
+    }
+}
+
+// predicatesOverReferences: the insertion-order list's sort, merge, unique and remove_if with
+// callables taking T& (remove_if's changes the elements it keeps), by the three groups of keyOf;
+// the sorted list's unique and remove_if with predicates of their own. The model's elements, of
+// type M, have the same groups and changes.
+template <class L, class M, class Guard, class Fail>
+void withReferencePredicates(L& list, L& other, std::vector<M>& model, std::vector<M>& otherModel,
+                             std::uint8_t what, Guard guarded, Fail fail) {
+    using E = typename L::value_type;
+    const std::size_t key = what / 4 % 3;
+    std::size_t removed = 0;
+    const auto before = model.size();
+    const auto sameKey = [](const auto& a, const auto& b) { return keyOf(a) == keyOf(b); };
+    const auto byKey = [](const auto& a, const auto& b) { return keyOf(a) < keyOf(b); };
+    const auto goes = [key](auto& val) {
+        if (keyOf(val) == key) {
+            return true;
+        }
+        touch(val);
+        return false;
+    };
+    if constexpr (!isSorted<L>) {
+        const auto byKeyOfReferences = [byKey](E& a, E& b) { return byKey(a, b); };
+        switch (what % 4) {
+            case 0: {
+                guarded([&] { removed = list.remove_if([goes](E& val) { return goes(val); }); });
+                std::vector<M> kept;
+                for (M& val : model) {
+                    if (!goes(val)) {
+                        kept.push_back(std::move(val));
+                    }
+                }
+                model = std::move(kept);
+                break;
+            }
+            case 1:
+                guarded([&] { list.sort(byKeyOfReferences); });
+                std::stable_sort(model.begin(), model.end(), byKey);
+                return;
+            case 2: {
+                if (!nodesMayPass(list, other, model.size() + otherModel.size())) {
+                    return;
+                }
+                list.sort(byKeyOfReferences);
+                other.sort(byKeyOfReferences);
+                std::stable_sort(model.begin(), model.end(), byKey);
+                std::stable_sort(otherModel.begin(), otherModel.end(), byKey);
+                guarded([&] { list.merge(other, byKeyOfReferences); });
+                std::vector<M> merged;
+                std::merge(std::make_move_iterator(model.begin()), std::make_move_iterator(model.end()),
+                           std::make_move_iterator(otherModel.begin()),
+                           std::make_move_iterator(otherModel.end()), std::back_inserter(merged), byKey);
+                model = std::move(merged);
+                otherModel.clear();
+                return;
+            }
+            default:
+                guarded([&] {
+                    removed = list.unique([sameKey](E& kept, E& next) { return sameKey(kept, next); });
+                });
+                model.erase(std::unique(model.begin(), model.end(), sameKey), model.end());
+                break;
+        }
+    } else if (what % 2 == 0) {
+        const auto inGroup = [key](const auto& val) { return keyOf(val) == key; };
+        guarded([&] { removed = list.remove_if(inGroup); });
+        model.erase(std::remove_if(model.begin(), model.end(), inGroup), model.end());
+    } else {
+        guarded([&] { removed = list.unique(sameKey); });
+        model.erase(std::unique(model.begin(), model.end(), sameKey), model.end());
+    }
+    if (removed != before - model.size()) {
+        fail("remove_if or unique with a predicate", "returned the wrong count");
+    }
+}
+
+// spliceElement on the insertion-order list: the first element of the other list to the front
+// (both positions before_begin()), one element after a position of the other list or of this
+// one, or a range (before, stop) of the other list, to after a position of this one.
+template <class L, class M, class Guard>
+void spliceElements(L& list, L& otherList, std::vector<M>& model, std::vector<M>& otherModel,
+                    const std::uint8_t (&bytes)[4], Guard guarded) {
+    const std::uint8_t what = bytes[0] % 4;
+    const bool within = what == 3;
+    L& source = within ? list : otherList;
+    std::vector<M>& sourceModel = within ? model : otherModel;
+    if (list.get_allocator() != source.get_allocator()) {
+        return;
+    }
+    const auto positionIn = [](L& l, std::size_t index) {
+        return std::next(l.cbefore_begin(), static_cast<std::ptrdiff_t>(index));
+    };
+    const auto index = [](std::size_t i) { return static_cast<std::ptrdiff_t>(i); };
+    const std::size_t at = what == 0 ? 0 : bytes[1] % (model.size() + 1);
+    const std::size_t after = what == 0 ? 0 : bytes[2] % (sourceModel.size() + 1);
+    if (what == 2) {
+        // (after, end), end from after + 1 to one past the last element, which is end().
+        const std::size_t end = after + 1 + bytes[3] % (sourceModel.size() + 1 - after);
+        const auto stop = end > sourceModel.size() ? source.cend() : positionIn(source, end);
+        guarded([&] { list.splice_after(positionIn(list, at), source, positionIn(source, after), stop); });
+        model.insert(model.begin() + index(at), std::make_move_iterator(sourceModel.begin() + index(after)),
+                     std::make_move_iterator(sourceModel.begin() + index(end - 1)));
+        sourceModel.erase(sourceModel.begin() + index(after), sourceModel.begin() + index(end - 1));
+        return;
+    }
+    if (after == sourceModel.size()) {
+        return;  // an element must follow the position
+    }
+    guarded([&] { list.splice_after(positionIn(list, at), source, positionIn(source, after)); });
+    if (!within) {
+        model.insert(model.begin() + index(at), std::move(sourceModel[after]));
+        sourceModel.erase(sourceModel.begin() + index(after));
+    } else if (at != after && at != after + 1) {
+        // Within the list the element leaves its place, and the positions past it move up one.
+        M moved = std::move(model[after]);
+        model.erase(model.begin() + index(after));
+        model.insert(model.begin() + index(at > after ? at - 1 : at), std::move(moved));
+    }
+}
+
 template <class List, class T>
 class session {
     using auxList = typename otherKindOf<List>::type;
@@ -349,9 +638,7 @@ public:
         otherTypes_ = otherTypes;
         for (step_ = 0; input.more() && step_ < maxSteps; ++step_) {
             const std::uint8_t code = input.next();
-            const std::uint8_t low = code & 0x3F;
-            const auto op = static_cast<operation>(
-                low == escapeCode ? firstEscaped + input.next() % escapedCount : low % firstEscaped);
+            const operation op = operationOf(code, input);
             const std::size_t one = (code >> 6) & 1;
             // The models as they were, kept only while a failure is armed.
             if ((fragileElements && pending_ != fragile::part::none) ||
@@ -397,6 +684,14 @@ private:
             }
         } const afterwards;
         call();
+    }
+
+    // guarded and fail, for the steps shared with the sessions of other element types.
+    auto guard() {
+        return [this](auto call) { this->guarded(call); };
+    }
+    auto failure() const {
+        return [this](const char* what, const std::string& detail) { fail(what, detail); };
     }
 
     void step(operation op, std::size_t one, byteReader& input) {
@@ -750,12 +1045,8 @@ private:
             }
             case operation::mergeOther:
             case operation::spliceOther: {
-                // Nodes pass between lists only when their allocators are equal.
-                // Merging and copying back doubles a list each time, so the lists stop growing this
-                // way past a few thousand elements.
                 List& from = *lists_[other];
-                if (list.get_allocator() != from.get_allocator() ||
-                    model.size() + models_[other].size() > 4096) {
+                if (!nodesMayPass(list, from, model.size() + models_[other].size())) {
                     break;
                 }
                 std::vector<T>& fromModel = models_[other];
@@ -899,6 +1190,54 @@ private:
                 }
                 break;
             }
+            case operation::countConstruct: {
+                // Into the second list where the session's lists keep insertion order, else into
+                // the list of the other kind, with this list's allocator where a form takes one.
+                const std::uint8_t what = input.next();
+                const T val = valueFrom<T>(input.next());
+                std::vector<T>& made = isSorted<List> ? auxModel_ : models_[other];
+                made.clear();
+                if (!isSorted<List>) {
+                    resetList(other);
+                }
+                std::pair<std::size_t, bool> counted;
+                if constexpr (isSorted<List>) {
+                    counted = constructCounted(aux_, what, val, list.get_allocator(), guard(), failure());
+                } else {
+                    counted =
+                        constructCounted(lists_[other], what, val, list.get_allocator(), guard(), failure());
+                }
+                made = counted.second ? std::vector<T>(counted.first, val) : std::vector<T>(counted.first);
+                break;
+            }
+            case operation::assignBraced: {
+                // The list keeps its allocator, and its nodes come from it (see checkAll).
+                const std::vector<T> values = valuesFrom(input);
+                const typename List::allocator_type alloc = list.get_allocator();
+                guarded([&] { assignBraced(list, values); });
+                if (!(list.get_allocator() == alloc)) {
+                    fail("operator=({...})", "the list took another allocator");
+                }
+                if constexpr (isPmr<List>) {
+                    if (list.get_allocator().resource() != alloc.resource()) {
+                        fail("operator=({...})", "the list took another resource");
+                    }
+                }
+                model.clear();
+                modelRangeInsert(&list, model, values);
+                break;
+            }
+            case operation::predicatesOverReferences:
+                withReferencePredicates(list, *lists_[other], model, models_[other], input.next(), guard(),
+                                        failure());
+                break;
+            case operation::spliceElement: {
+                const std::uint8_t bytes[4] = {input.next(), input.next(), input.next(), input.next()};
+                if constexpr (!isSorted<List>) {
+                    spliceElements(list, *lists_[other], model, models_[other], bytes, guard());
+                }
+                break;
+            }
             case operation::count:
                 break;
         }
@@ -991,17 +1330,24 @@ private:
                 list.emplace();  // a construction that failed leaves the slot empty
             }
         }
+        if (!aux_) {
+            aux_.emplace();
+        }
         const std::size_t other = 1 - one;
         if (op == operation::copyConstruct || op == operation::rangeConstruct ||
-            op == operation::moveWithAllocator) {
+            op == operation::moveWithAllocator || (op == operation::countConstruct && !isSorted<List>)) {
             models_[other].clear();
+        }
+        if (op == operation::countConstruct && isSorted<List>) {
+            auxModel_.clear();
         }
         if (allocation) {
             return;
         }
         // What the reordering and node-moving operations promise when an element throws: both
         // lists valid, every element in one of them.
-        if (op == operation::reorder || op == operation::mergeOther || op == operation::spliceOther) {
+        if (op == operation::reorder || op == operation::mergeOther || op == operation::spliceOther ||
+            op == operation::predicatesOverReferences) {
             models_[0] = elementsOf(*lists_[0]);
             models_[1] = elementsOf(*lists_[1]);
             return;
@@ -1036,6 +1382,8 @@ private:
             case operation::resizeOrAssign:
             case operation::grow:
             case operation::moveWithAllocator:
+            case operation::countConstruct:
+            case operation::assignBraced:
                 return true;
             default:
                 return false;
@@ -1101,16 +1449,6 @@ private:
         modelRangeInsert(static_cast<L*>(nullptr), model, source);
         return model;
     }
-
-    // Sorts elements into three groups for remove_if.
-    static std::size_t keyOf(int val) {
-        return static_cast<std::size_t>((static_cast<long long>(val) + 4) % 3 + 3) % 3;
-    }
-    static std::size_t keyOf(double val) {
-        return std::isnan(val) ? 0 : static_cast<std::size_t>(val > 0) + 1;
-    }
-    static std::size_t keyOf(const std::string& val) { return val.size() % 3; }
-    static std::size_t keyOf(const fragile& val) { return static_cast<std::size_t>(val.v + 4) % 3; }
 
     void fail(const char* what, const std::string& detail) const { disagree(step_, kind_, what, detail); }
 
@@ -1226,6 +1564,487 @@ private:
     bool otherTypes_ = false;
 };
 
+// The order the sorted lists of moveOnly and of bare keep, on the ints they hold, for the model.
+using intOrder = orderedLinkedList<int>;
+
+// A session over elements that cannot be copied, or have no == and no <: it reads the same
+// input and takes each operation as the nearest the element allows (insertion by move, searches
+// through the comparison, removal by predicate), or skips it. The models hold the ints the
+// elements carry, and each list must agree with its model after every step.
+template <class List>
+class restrictedSession {
+    using E = typename List::value_type;
+    static constexpr bool copyable = std::is_copy_constructible_v<E>;
+    static constexpr bool sorted = isSorted<List>;
+
+public:
+    explicit restrictedSession(const char* kind, const typename List::allocator_type& first = {},
+                               const typename List::allocator_type& second = {})
+        : kind_(kind) {
+        lists_[0].emplace(first);
+        lists_[1].emplace(second);
+    }
+
+    void run(byteReader input) {
+        for (step_ = 0; input.more() && step_ < maxSteps; ++step_) {
+            const std::uint8_t code = input.next();
+            const operation op = operationOf(code, input);
+            step(op, (code >> 6) & 1, input);
+            check(*lists_[0], models_[0], "first list");
+            check(*lists_[1], models_[1], "second list");
+        }
+    }
+
+private:
+    void step(operation op, std::size_t one, byteReader& input) {
+        const std::size_t other = 1 - one;
+        List& list = *lists_[one];
+        std::vector<int>& model = models_[one];
+        switch (op) {
+            case operation::insert:
+            case operation::insertLast:
+            case operation::insertIntoOtherKind: {
+                const int val = valueFrom<int>(input.next());
+                E made(val);
+                if (op == operation::insert) {
+                    list.insert(std::move(made));
+                } else if (op == operation::insertLast) {
+                    list.insertLast(std::move(made));
+                } else if constexpr (copyable) {
+                    list.insert(made);  // the copying insert, through the base's virtual one
+                    static_cast<linkedListType<E, typename List::allocator_type>&>(list).insertLast(made);
+                    add(model, val);
+                } else {
+                    break;
+                }
+                add(model, val);
+                break;
+            }
+            case operation::remove: {
+                const int val = valueFrom<int>(input.next());
+                const std::size_t removed =
+                    list.remove_if([val](const E& element) { return element.v == val; });
+                const auto before = model.size();
+                model.erase(std::remove(model.begin(), model.end(), val), model.end());
+                expectRemoved("remove_if", removed, before - model.size());
+                break;
+            }
+            case operation::deleteNode: {
+                // With no ==, the element is found by the comparison or by its value, then erased.
+                const int val = valueFrom<int>(input.next());
+                const auto at = findIn(list, val);
+                const auto found = std::find(model.begin(), model.end(), val);
+                if ((at == list.cend()) != (found == model.end())) {
+                    fail("find", "disagrees with the model");
+                }
+                if (found != model.end()) {
+                    if (std::distance(list.cbegin(), at) != found - model.begin()) {
+                        fail("find", "found another element of the value");
+                    }
+                    list.erase(at);
+                    model.erase(found);
+                }
+                break;
+            }
+            case operation::search:
+            case operation::sortedSearch:
+                searchFor(list, model, valueFrom<int>(input.next()));
+                break;
+            case operation::copyConstruct:
+                if constexpr (copyable) {
+                    lists_[other].reset();
+                    lists_[other].emplace(list);
+                    models_[other] = model;
+                }
+                break;
+            case operation::assign:
+            case operation::copyListFromOther:
+                if constexpr (copyable) {
+                    op == operation::assign ? void(*lists_[other] = list) : lists_[other]->copyList(list);
+                    models_[other] = model;
+                }
+                break;
+            case operation::selfAssign:
+            case operation::copyListSelf:
+                if constexpr (copyable) {
+                    List& alias = list;
+                    op == operation::selfAssign ? void(list = alias) : list.copyList(alias);
+                }
+                break;
+            case operation::destroyList:
+            case operation::initializeList:
+                op == operation::destroyList ? list.destroyList() : list.clear();
+                model.clear();
+                break;
+            case operation::front:
+            case operation::back:
+                if constexpr (copyable) {
+                    const int expected =
+                        model.empty() ? 0 : (op == operation::front ? model.front() : model.back());
+                    if ((op == operation::front ? list.front() : list.back()).v != expected) {
+                        fail(op == operation::front ? "front" : "back", "wrong element");
+                    }
+                }
+                break;
+            case operation::moveAssign:
+                *lists_[other] = std::move(list);
+                models_[other] = std::move(model);
+                model.clear();
+                break;
+            case operation::moveConstruct:
+            case operation::moveWithAllocator: {
+                const typename List::allocator_type alloc = lists_[other]->get_allocator();
+                lists_[other].reset();
+                if (op == operation::moveConstruct) {
+                    lists_[other].emplace(std::move(list));
+                } else {
+                    lists_[other].emplace(std::move(list), alloc);
+                }
+                models_[other] = std::move(model);
+                model.clear();
+                break;
+            }
+            case operation::swap:
+                // Between unequal allocators the elements are moved across, each into a node of
+                // the other allocator's.
+                swap(list, *lists_[other]);
+                std::swap(model, models_[other]);
+                break;
+            case operation::selfSwap:
+                list.swap(list);
+                break;
+            case operation::selfMoveOrMerge: {
+                List& alias = list;
+                if (input.next() % 2 == 0) {
+                    list = std::move(alias);
+                } else {
+                    mergeInto(list, alias);
+                }
+                break;
+            }
+            case operation::rangeInsert:
+            case operation::rangeConstruct: {
+                std::vector<int> values(input.next() % 8);
+                std::vector<E> made;
+                for (int& val : values) {
+                    val = valueFrom<int>(input.next());
+                    made.emplace_back(val);
+                }
+                const auto begin = std::make_move_iterator(made.begin());
+                const auto end = std::make_move_iterator(made.end());
+                if (op == operation::rangeInsert) {
+                    list.insert(begin, end);
+                } else {
+                    lists_[other].reset();
+                    lists_[other].emplace(begin, end, list.get_allocator());
+                    models_[other].clear();
+                }
+                for (const int val : values) {
+                    add(op == operation::rangeInsert ? model : models_[other], val);
+                }
+                break;
+            }
+            case operation::removeIf: {
+                const std::size_t key = input.next() % 3;
+                const auto before = model.size();
+                std::size_t removed = 0;
+                if constexpr (sorted) {
+                    removed = list.remove_if([key](const E& val) { return keyOf(val) == key; });
+                } else {
+                    removed = list.remove_if([key](E& val) { return keyOf(val) == key; });
+                }
+                model.erase(
+                    std::remove_if(model.begin(), model.end(), [key](int val) { return keyOf(val) == key; }),
+                    model.end());
+                expectRemoved("remove_if", removed, before - model.size());
+                break;
+            }
+            case operation::writeThroughIterator: {
+                const std::size_t at = input.next();
+                const int val = valueFrom<int>(input.next());
+                if constexpr (!sorted) {
+                    if (!model.empty()) {
+                        *std::next(list.begin(), static_cast<std::ptrdiff_t>(at % model.size())) = E(val);
+                        model[at % model.size()] = val;
+                    }
+                }
+                break;
+            }
+            case operation::positional:
+                positional(list, model, input);
+                break;
+            case operation::reorder: {
+                const std::uint8_t what = input.next() % 3;
+                if (what == 2) {
+                    const auto before = model.size();
+                    const std::size_t removed = uniqueByValue(list);
+                    model.erase(std::unique(model.begin(), model.end()), model.end());
+                    expectRemoved("unique", removed, before - model.size());
+                } else if constexpr (!sorted) {
+                    if (what == 0) {
+                        sortList(list);
+                        std::sort(model.begin(), model.end());
+                    } else {
+                        list.reverse();
+                        std::reverse(model.begin(), model.end());
+                    }
+                }
+                break;
+            }
+            case operation::mergeOther:
+            case operation::spliceOther: {
+                List& from = *lists_[other];
+                if (!nodesMayPass(list, from, model.size() + models_[other].size())) {
+                    break;
+                }
+                std::vector<int>& fromModel = models_[other];
+                if (op == operation::mergeOther) {
+                    if constexpr (!sorted) {
+                        sortList(list);
+                        sortList(from);
+                        std::sort(model.begin(), model.end());
+                    }
+                    mergeInto(list, from);
+                    for (const int val : fromModel) {
+                        add(model, val);
+                    }
+                    if constexpr (!sorted) {
+                        std::sort(model.begin(), model.end());  // as the merge of two sorted runs
+                    }
+                    fromModel.clear();
+                } else if constexpr (!sorted) {
+                    const std::size_t at = input.next() % (model.size() + 1);
+                    list.splice_after(std::next(list.cbefore_begin(), static_cast<std::ptrdiff_t>(at)), from);
+                    model.insert(model.begin() + static_cast<std::ptrdiff_t>(at), fromModel.begin(),
+                                 fromModel.end());
+                    fromModel.clear();
+                }
+                break;
+            }
+            case operation::resizeOrAssign: {
+                const std::size_t length = input.next() % 9;
+                const int val = valueFrom<int>(input.next());
+                if constexpr (!sorted) {
+                    if (!copyable || length % 2 == 0) {
+                        list.resize(length);
+                        model.resize(length);
+                    } else if constexpr (copyable) {
+                        length % 4 == 1 ? list.resize(length, E(val)) : list.assign(length, E(val));
+                        length % 4 == 1 ? model.resize(length, val) : model.assign(length, val);
+                    }
+                }
+                break;
+            }
+            case operation::countConstruct: {
+                const std::uint8_t what = input.next();
+                const E val(valueFrom<int>(input.next()));
+                if constexpr (!sorted) {
+                    const auto counted = constructCounted(
+                        lists_[other], what, val, list.get_allocator(), [](auto call) { call(); },
+                        [this](const char* whatFailed, const std::string& detail) {
+                            fail(whatFailed, detail);
+                        });
+                    models_[other].assign(counted.first, counted.second ? val.v : 0);
+                }
+                break;
+            }
+            case operation::assignBraced: {
+                std::vector<int> values(input.next() % 8);
+                std::vector<E> made;
+                for (int& val : values) {
+                    val = valueFrom<int>(input.next());
+                    made.emplace_back(val);
+                }
+                if constexpr (copyable) {
+                    assignBraced(list, made);
+                    model.clear();
+                    for (const int val : values) {
+                        add(model, val);
+                    }
+                }
+                break;
+            }
+            case operation::predicatesOverReferences:
+                withReferencePredicates(
+                    list, *lists_[other], model, models_[other], input.next(), [](auto call) { call(); },
+                    [this](const char* what, const std::string& detail) { fail(what, detail); });
+                break;
+            case operation::spliceElement: {
+                const std::uint8_t bytes[4] = {input.next(), input.next(), input.next(), input.next()};
+                if constexpr (!sorted) {
+                    spliceElements(list, *lists_[other], model, models_[other], bytes,
+                                   [](auto call) { call(); });
+                }
+                break;
+            }
+            default:
+                break;  // what needs copies or printing, or reads no element
+        }
+    }
+
+    // The positional operations: erasing after, at and at the front, and, on the
+    // insertion-order list, each way of putting an element at a place by move or in place.
+    void positional(List& list, std::vector<int>& model, byteReader& input) {
+        const std::size_t at = model.empty() ? 0 : input.next() % (model.size() + 1);
+        const std::uint8_t what = input.next();
+        const int val = valueFrom<int>(input.next());
+        const auto pos = std::next(list.cbefore_begin(), static_cast<std::ptrdiff_t>(at));
+        const auto index = static_cast<std::ptrdiff_t>(at);
+        const auto expectAt = [&](const E& element) {
+            if (element.v != val) {
+                fail("emplace or insert", "gave a position or reference to another element");
+            }
+        };
+        switch (what % 5) {
+            case 0:
+                if (at < model.size()) {
+                    list.erase_after(pos);
+                    model.erase(model.begin() + index);
+                }
+                break;
+            case 1:
+                if (at > 0) {
+                    list.erase(std::next(list.cbegin(), index - 1));
+                    model.erase(model.begin() + index - 1);
+                }
+                break;
+            case 2:
+                if (!model.empty()) {
+                    list.pop_front();
+                    model.erase(model.begin());
+                }
+                break;
+            case 3:
+                expectAt(*list.emplace(val));
+                add(model, val);
+                break;
+            default:
+                if constexpr (!sorted) {
+                    switch (what / 5 % 6) {
+                        case 0:
+                            expectAt(*list.insert_after(pos, E(val)));
+                            break;
+                        case 1:
+                            expectAt(*list.emplace_after(pos, val));
+                            break;
+                        case 2:
+                            list.push_front(E(val));
+                            break;
+                        case 3:
+                            expectAt(list.emplace_front(val));
+                            break;
+                        case 4:
+                            list.push_back(E(val));
+                            break;
+                        default:
+                            expectAt(list.emplace_back(val));
+                            break;
+                    }
+                    const std::size_t place = what / 5 % 6 < 2 ? at : (what / 5 % 6 < 4 ? 0 : model.size());
+                    model.insert(model.begin() + static_cast<std::ptrdiff_t>(place), val);
+                }
+                break;
+        }
+    }
+
+    // The model's own insertion: at the end, or where the sorted list puts the value.
+    static void add(std::vector<int>& model, int val) {
+        if constexpr (sorted) {
+            listtest::modelInsert(static_cast<intOrder*>(nullptr), model, val);
+        } else {
+            model.push_back(val);
+        }
+    }
+
+    static auto findIn(List& list, int val) {
+        if constexpr (sorted) {
+            return list.find(E(val));
+        } else {
+            return std::find_if(list.cbegin(), list.cend(),
+                                [val](const E& element) { return element.v == val; });
+        }
+    }
+
+    // The sorted list's searches through its comparison, against the standard algorithms.
+    void searchFor(const List& list, const std::vector<int>& model, int val) const {
+        if constexpr (sorted) {
+            const E key(val);
+            const auto at = [&list](auto it) { return std::distance(list.cbegin(), it); };
+            const auto lower = std::lower_bound(model.begin(), model.end(), val) - model.begin();
+            const auto upper = std::upper_bound(model.begin(), model.end(), val) - model.begin();
+            const auto range = list.equal_range(key);
+            if (at(list.lower_bound(key)) != lower || at(list.upper_bound(key)) != upper ||
+                at(range.first) != lower || at(range.second) != upper ||
+                at(list.find(key)) != (lower != upper ? lower : static_cast<std::ptrdiff_t>(model.size())) ||
+                list.contains(key) != (lower != upper)) {
+                fail("lower_bound, upper_bound, equal_range, find or contains", "disagrees with the model");
+            }
+        }
+    }
+
+    // sort, merge and unique by what the element has: < where it has it, else the comparison.
+    static void sortList(List& list) {
+        if constexpr (std::is_same_v<E, bare>) {
+            list.sort(byValue());
+        } else {
+            list.sort();
+        }
+    }
+    static void mergeInto(List& list, List& from) {
+        if constexpr (std::is_same_v<E, bare> && !sorted) {
+            list.merge(from, byValue());
+        } else {
+            list.merge(from);
+        }
+    }
+    static std::size_t uniqueByValue(List& list) {
+        if constexpr (sorted) {
+            return list.unique([](const E& kept, const E& next) { return kept.v == next.v; });
+        } else {
+            return list.unique([](E& kept, E& next) { return kept.v == next.v; });
+        }
+    }
+
+    void check(List& list, const std::vector<int>& model, const char* which) const {
+        std::size_t index = 0;
+        auto it = list.begin();
+        for (const nodeType<E>* node = list.firstPtr(); node != nullptr; node = node->link, ++index, ++it) {
+            if (index == model.size() || node->info.v != model[index]) {
+                std::string chain;
+                for (const E& element : list) {
+                    chain += std::to_string(element.v) + ' ';
+                }
+                std::string expected;
+                for (const int val : model) {
+                    expected += std::to_string(val) + ' ';
+                }
+                fail(which, "the chain holds [" + chain + "] instead of [" + expected + "]");
+            }
+            if (it == list.end() || &*it != &node->info) {
+                fail(which, "the iterators do not visit the chain");
+            }
+        }
+        if (index != model.size() || it != list.end() || list.length() != static_cast<int>(model.size()) ||
+            list.isEmptyList() != model.empty()) {
+            fail(which, "the chain is shorter than the model, or length() disagrees with it");
+        }
+    }
+
+    void expectRemoved(const char* what, std::size_t removed, std::size_t expected) const {
+        if (removed != expected) {
+            fail(what,
+                 "returned " + std::to_string(removed) + " for " + std::to_string(expected) + " removed");
+        }
+    }
+
+    void fail(const char* what, const std::string& detail) const { disagree(step_, kind_, what, detail); }
+
+    const char* kind_;
+    std::size_t step_ = 0;
+    std::optional<List> lists_[2];
+    std::vector<int> models_[2];
+};
+
 #if LINKEDLISTS_HAS_PMR
 // Makes a resource the default for as long as it lives: lists made with no allocator given, as
 // the copy constructor's are, then take it.
@@ -1300,6 +2119,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         .run(byteReader(data, size));
 
     runOverFailingResources(data, size);
+    // Over two pools, so that moves between unequal allocators move each element.
+    linkedlists::nodePool first;
+    linkedlists::nodePool second;
+    restrictedSession<linkedlists::pmr::unorderedLinkedList<moveOnly>>(
+        "insertion-order list of move-only elements over two pools", &first, &second)
+        .run(byteReader(data, size));
+    restrictedSession<linkedlists::pmr::orderedLinkedList<moveOnly>>(
+        "sorted list of move-only elements over two pools", &first, &second)
+        .run(byteReader(data, size));
 #else
     static const bool told = [] {
         std::printf(
@@ -1309,5 +2137,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }();
     static_cast<void>(told);
 #endif
+
+    restrictedSession<unorderedLinkedList<moveOnly>>("insertion-order list of move-only elements")
+        .run(byteReader(data, size));
+    restrictedSession<orderedLinkedList<moveOnly>>("sorted list of move-only elements")
+        .run(byteReader(data, size));
+    restrictedSession<unorderedLinkedList<bare>>("insertion-order list of elements without == or <")
+        .run(byteReader(data, size));
+    restrictedSession<orderedLinkedList<bare, byValue>>(
+        "sorted list of elements without == or <, by a comparison")
+        .run(byteReader(data, size));
     return 0;
 }
