@@ -16,6 +16,16 @@
 #define LINKEDLISTS_NO_UNIQUE_ADDRESS
 #endif
 
+// A step that runs rarely and must stay a call of its own: the compiler may neither merge it into
+// the common path nor weigh it in that path's layout.
+#if defined(__GNUC__)
+#define LINKEDLISTS_COLD_PATH [[gnu::cold, gnu::noinline]]
+#elif defined(_MSC_VER)
+#define LINKEDLISTS_COLD_PATH __declspec(noinline)
+#else
+#define LINKEDLISTS_COLD_PATH
+#endif
+
 // Whether run-time type information is on: the printers tell a user's facet from the standard's
 // by it, and a pmr list finds a nodePool behind its resource by it. Without it, both take the
 // general way.

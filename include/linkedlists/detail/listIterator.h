@@ -84,7 +84,7 @@ public:
         LINKEDLISTS_CHECK(FAST, at_ != 0, "iterator operator++",
                           "attempt to increment an end or singular iterator");
         if ((at_ & beforeBeginTag) != 0) {
-            at_ = reinterpret_cast<std::uintptr_t>(*reinterpret_cast<node* const*>(at_ - beforeBeginTag));
+            at_ = afterBeforeBegin(at_);
         } else {
             at_ = reinterpret_cast<std::uintptr_t>(raw()->link);
         }
@@ -113,6 +113,15 @@ private:
         listIterator it;
         it.at_ = reinterpret_cast<std::uintptr_t>(head) | beforeBeginTag;
         return it;
+    }
+    // The step from before_begin(): the list's `first`. Out of line, so that the step from a node
+    // stays one load at a fixed offset of the position, with the tag's test and branch beside it,
+    // off the chain of loads. Inline, clang merged the two steps into one load from either
+    // address (the choice of address computed, with no branch, between one node's load and the
+    // next), and a walk took twice std::forward_list's time; as a branch to two loads, it still
+    // computed the address, at a fifth more.
+    LINKEDLISTS_COLD_PATH static std::uintptr_t afterBeforeBegin(std::uintptr_t at) noexcept {
+        return reinterpret_cast<std::uintptr_t>(*reinterpret_cast<node* const*>(at - beforeBeginTag));
     }
     [[nodiscard]] bool isBeforeBegin() const noexcept { return (at_ & beforeBeginTag) != 0; }
     // The node it stands on; null at the end and before the beginning.
