@@ -16,14 +16,12 @@
 #define LINKEDLISTS_NO_UNIQUE_ADDRESS
 #endif
 
-// A step that runs rarely and must stay a call of its own: the compiler may neither merge it into
-// the common path nor weigh it in that path's layout.
+// A test that almost never holds, so that the compiler lays out the other way as the straight
+// path: an iterator's step from before_begin(), for one.
 #if defined(__GNUC__)
-#define LINKEDLISTS_COLD_PATH [[gnu::cold, gnu::noinline]]
-#elif defined(_MSC_VER)
-#define LINKEDLISTS_COLD_PATH __declspec(noinline)
+#define LINKEDLISTS_RARELY(condition) __builtin_expect(static_cast<bool>(condition), 0)
 #else
-#define LINKEDLISTS_COLD_PATH
+#define LINKEDLISTS_RARELY(condition) static_cast<bool>(condition)
 #endif
 
 // Whether run-time type information is on: the printers tell a user's facet from the standard's

@@ -83,8 +83,17 @@ public:
             LINKEDLISTS_CHECK(DEBUG, !isGone(), "iterator operator++", elementGoneMessage));
         LINKEDLISTS_CHECK(FAST, at_ != 0, "iterator operator++",
                           "attempt to increment an end or singular iterator");
-        if ((at_ & beforeBeginTag) != 0) {
-            at_ = afterBeforeBegin(at_);
+        // From before_begin(), `first` is read through a volatile glvalue, which the compiler
+        // may neither read ahead of the branch nor merge with the other branch's plain load: the
+        // step from a node stays one load at a fixed offset, with the tag's test and branch
+        // beside it, off the chain of loads. Of two plain loads, clang made one from a computed
+        // address, the choice of address (four dependent operations) between one node's load and
+        // the next, and a walk took twice std::forward_list's time. (A call out of line keeps
+        // them apart too, but then a loop's running total goes to memory on every step, in case
+        // the call reads it.)
+        if (LINKEDLISTS_RARELY((at_ & beforeBeginTag) != 0)) {
+            at_ = reinterpret_cast<std::uintptr_t>(
+                *reinterpret_cast<node* const volatile*>(at_ - beforeBeginTag));
         } else {
             at_ = reinterpret_cast<std::uintptr_t>(raw()->link);
         }
@@ -113,15 +122,6 @@ private:
         listIterator it;
         it.at_ = reinterpret_cast<std::uintptr_t>(head) | beforeBeginTag;
         return it;
-    }
-    // The step from before_begin(): the list's `first`. Out of line, so that the step from a node
-    // stays one load at a fixed offset of the position, with the tag's test and branch beside it,
-    // off the chain of loads. Inline, clang merged the two steps into one load from either
-    // address (the choice of address computed, with no branch, between one node's load and the
-    // next), and a walk took twice std::forward_list's time; as a branch to two loads, it still
-    // computed the address, at a fifth more.
-    LINKEDLISTS_COLD_PATH static std::uintptr_t afterBeforeBegin(std::uintptr_t at) noexcept {
-        return reinterpret_cast<std::uintptr_t>(*reinterpret_cast<node* const*>(at - beforeBeginTag));
     }
     [[nodiscard]] bool isBeforeBegin() const noexcept { return (at_ & beforeBeginTag) != 0; }
     // The node it stands on; null at the end and before the beginning.
