@@ -77,6 +77,28 @@ struct standardText {
     }
 };
 
+// Lists of texts of 15 characters, the most a std::string holds in itself (libstdc++), made from
+// the values: sorting them compares and moves no memory of their own.
+std::vector<std::string> texts(const std::vector<int>& values) {
+    std::vector<std::string> made;
+    made.reserve(values.size());
+    for (const int val : values) {
+        std::string digits = std::to_string(val);
+        made.push_back(std::string(15 - digits.size(), 'a') + digits);
+    }
+    return made;
+}
+template <class List>
+struct ofTexts {
+    using list = List;
+    static list make(const std::vector<int>& values) {
+        const std::vector<std::string> made = texts(values);
+        return list(made.begin(), made.end());
+    }
+};
+using oursText = ofTexts<linkedlists::unorderedLinkedList<std::string>>;
+using standardText = ofTexts<std::forward_list<std::string>>;
+
 template <class Kind>
 void sortRandom(benchmark::State& state) {
     const auto values = shuffled(static_cast<int>(state.range(0)), 1);
@@ -222,6 +244,7 @@ void appendText(benchmark::State& state) {
 }
 
 void sizes(benchmark::internal::Benchmark* b) { b->RangeMultiplier(10)->Range(1'000, 1'000'000); }
+void textSortSizes(benchmark::internal::Benchmark* b) { b->Arg(10'000)->Arg(100'000); }
 
 }  // namespace
 
@@ -232,6 +255,8 @@ BENCHMARK(appendText<std::forward_list<std::string>>)->Name("append_text/forward
 BENCHMARK(sortRandom<ours>)->Name("sort/linkedlists")->Apply(sizes);
 BENCHMARK(sortRandom<oursOverPool>)->Name("sort/linkedlists_pool")->Apply(sizes);
 BENCHMARK(sortRandom<standard>)->Name("sort/forward_list")->Apply(sizes);
+BENCHMARK(sortRandom<oursText>)->Name("sort_text/linkedlists")->Apply(textSortSizes);
+BENCHMARK(sortRandom<standardText>)->Name("sort_text/forward_list")->Apply(textSortSizes);
 BENCHMARK(mergeSorted<ours>)->Name("merge/linkedlists")->Apply(sizes);
 BENCHMARK(mergeSorted<oursSorted>)->Name("merge/linkedlists_sorted")->Apply(sizes);
 BENCHMARK(mergeSorted<standard>)->Name("merge/forward_list")->Apply(sizes);

@@ -16,6 +16,14 @@
 #define LINKEDLISTS_NO_UNIQUE_ADDRESS
 #endif
 
+// A test that almost never holds, so that the compiler lays out the other way as the straight
+// path: an iterator's step from before_begin(), for one.
+#if defined(__GNUC__)
+#define LINKEDLISTS_RARELY(condition) __builtin_expect(static_cast<bool>(condition), 0)
+#else
+#define LINKEDLISTS_RARELY(condition) static_cast<bool>(condition)
+#endif
+
 // Whether run-time type information is on: the printers tell a user's facet from the standard's
 // by it, and a pmr list finds a nodePool behind its resource by it. Without it, both take the
 // general way.

@@ -115,14 +115,14 @@ inline char* writeDecimalByWords(char* out, std::uint32_t value) {
     if (value < 100'000'000) {
         return writeUpToEightDigits(out, value);
     }
-    // Ten digits at most: the first one or two, then eight.
+    // Ten digits at most: the first one or two, then eight. Without a branch, since numbers of
+    // nine digits and of ten come mixed (a random int is as often the one as the other): the pair
+    // of the top, or, for a top below 10, from its second digit on; the character stored past a
+    // single digit is the first of the eight that follow, which overwrite it.
     const std::uint32_t top = value / 100'000'000;
-    if (top >= 10) {
-        std::memcpy(out, &digitPairs[static_cast<std::size_t>(top) * 2], 2);
-        out += 2;
-    } else {
-        *out++ = static_cast<char>('0' + top);
-    }
+    const std::size_t single = top < 10 ? 1 : 0;
+    std::memcpy(out, &digitPairs[static_cast<std::size_t>(top) * 2 + single], 2);
+    out += 2 - single;
     return writeEightDigits(out, value % 100'000'000);
 }
 

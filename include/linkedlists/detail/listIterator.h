@@ -82,8 +82,17 @@ public:
             LINKEDLISTS_CHECK(DEBUG, !isGone(), "iterator operator++", elementGoneMessage));
         LINKEDLISTS_CHECK(FAST, at_ != 0, "iterator operator++",
                           "attempt to increment an end or singular iterator");
-        if ((at_ & beforeBeginTag) != 0) {
-            at_ = reinterpret_cast<std::uintptr_t>(*reinterpret_cast<node* const*>(at_ - beforeBeginTag));
+        // From before_begin(), `first` is read through a volatile glvalue, which the compiler
+        // may neither read ahead of the branch nor merge with the other branch's plain load: the
+        // step from a node stays one load at a fixed offset, with the tag's test and branch
+        // beside it, off the chain of loads. Of two plain loads, clang made one from a computed
+        // address, the choice of address (four dependent operations) between one node's load and
+        // the next, and a walk took twice std::forward_list's time. (A call out of line keeps
+        // them apart too, but then a loop's running total goes to memory on every step, in case
+        // the call reads it.)
+        if (LINKEDLISTS_RARELY((at_ & beforeBeginTag) != 0)) {
+            at_ = reinterpret_cast<std::uintptr_t>(
+                *reinterpret_cast<node* const volatile*>(at_ - beforeBeginTag));
         } else {
             at_ = reinterpret_cast<std::uintptr_t>(raw()->link);
         }

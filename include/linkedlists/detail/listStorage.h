@@ -166,6 +166,15 @@ protected:
         }
         [[nodiscard]] size_type size() const noexcept { return static_cast<size_type>(made_.length); }
         chain release() noexcept { return std::exchange(made_, chain{nullptr, nullptr, 0}); }
+        // For a caller that links the nodes itself, each into the link of the one before: the
+        // link the first goes into. The builder releases whatever hangs from it if the caller
+        // throws; releaseLinked() then gives the chain, ending at `tail`, `length` nodes long.
+        nodeType<myType>** firstLink() noexcept { return &made_.head; }
+        chain releaseLinked(nodeType<myType>* tail, int length) noexcept {
+            made_.tail = tail;
+            made_.length = length;
+            return release();
+        }
 
     private:
         nodeAllocator& alloc_;
@@ -407,12 +416,22 @@ typename listStorage<myType, Allocator>::chain listStorage<myType, Allocator>::c
     nodeAllocator& alloc, const listStorage& other) {
     // Straight along the other chain: it holds no more than max_size() elements, so there is no
     // room to check, and a node's link is the whole step where an iterator's would also test
-    // for before_begin().
+    // for before_begin(). Each node goes into the link of the one before, the first into the
+    // builder's, which releases them all if a copy throws; the length is the other's. Through
+    // the builder's add(), each node also tested for the first and counted, and with the
+    // registers a string's copy needs, the builder's ends went to memory across each allocation:
+    // a load and a store a node more than std::forward_list's copy. One call of makeNode, so that
+    // GCC inlines it: with two (the first node apart), it made one out of line for both.
     chainBuilder made(alloc);
+    nodeType<myType>** into = made.firstLink();
+    nodeType<myType>* tail = nullptr;
     for (const nodeType<myType>* source = other.first; source != nullptr; source = source->link) {
-        made.add(makeNode(alloc, source->info));
+        nodeType<myType>* const node = makeNode(alloc, source->info);
+        *into = node;
+        into = &node->link;
+        tail = node;
     }
-    return made.release();
+    return made.releaseLinked(tail, other.count);
 }
 
 template <class myType, class Allocator>
