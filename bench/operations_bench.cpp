@@ -52,31 +52,6 @@ struct standard {
     using list = std::forward_list<int>;
     static list make(const std::vector<int>& values) { return list(values.begin(), values.end()); }
 };
-// The same for short texts (15 characters, within the short-string buffer), in the values' order.
-std::vector<std::string> texts(const std::vector<int>& values) {
-    std::vector<std::string> made;
-    made.reserve(values.size());
-    for (const int val : values) {
-        std::string text = std::to_string(val);
-        made.push_back(std::string(15 - text.size(), '0') + text);
-    }
-    return made;
-}
-struct oursSortedText {
-    using list = linkedlists::orderedLinkedList<std::string>;
-    static list make(const std::vector<int>& values) {
-        const auto made = texts(values);
-        return list(made.begin(), made.end());
-    }
-};
-struct standardText {
-    using list = std::forward_list<std::string>;
-    static list make(const std::vector<int>& values) {
-        const auto made = texts(values);
-        return list(made.begin(), made.end());
-    }
-};
-
 // Lists of texts of 15 characters, the most a std::string holds in itself (libstdc++), made from
 // the values: sorting them compares and moves no memory of their own.
 std::vector<std::string> texts(const std::vector<int>& values) {
@@ -98,6 +73,7 @@ struct ofTexts {
 };
 using oursText = ofTexts<linkedlists::unorderedLinkedList<std::string>>;
 using standardText = ofTexts<std::forward_list<std::string>>;
+using oursSortedText = ofTexts<linkedlists::orderedLinkedList<std::string>>;
 
 template <class Kind>
 void sortRandom(benchmark::State& state) {
