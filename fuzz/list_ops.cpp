@@ -31,8 +31,9 @@
 // no ==, and one with neither == nor < under a comparison of its own (restrictedSession). Each
 // operation becomes the nearest the element allows (insertion by move or in place, removal by
 // predicate, the sorted list's find, lower_bound, upper_bound and equal_range through its
-// comparison, moves and swaps, between unequal pools too) or is skipped, against a model of the
-// ints the elements hold; a moved-from element left in a list shows as a value of its own.
+// comparison, moves and swaps, between unequal pools too, whose upstream serves the nodes too
+// large for their blocks) or is skipped, against a model of the ints the elements hold; a
+// moved-from element left in a list shows as a value of its own.
 //
 // The printers run in stream states read from the input (printProbe.h) against the loop
 // `os << element << ' '`, over the session's list or over a list of another element type made on
@@ -305,6 +306,13 @@ struct moveOnly {
     ~moveOnly() = default;
 
     friend bool operator<(const moveOnly& a, const moveOnly& b) { return a.v < b.v; }
+};
+
+// A move-only element too large for a node pool's blocks, whose upstream then serves its nodes.
+struct wideMoveOnly : moveOnly {
+    wideMoveOnly() = default;
+    explicit wideMoveOnly(int value) : moveOnly(value) {}
+    char room[300] = {};
 };
 
 // An element with nothing but its value: no ==, no <; a comparison of its own orders it.
@@ -2119,15 +2127,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         .run(byteReader(data, size));
 
     runOverFailingResources(data, size);
-    // Over two pools, so that moves between unequal allocators move each element.
-    linkedlists::nodePool first;
-    linkedlists::nodePool second;
-    restrictedSession<linkedlists::pmr::unorderedLinkedList<moveOnly>>(
-        "insertion-order list of move-only elements over two pools", &first, &second)
-        .run(byteReader(data, size));
-    restrictedSession<linkedlists::pmr::orderedLinkedList<moveOnly>>(
-        "sorted list of move-only elements over two pools", &first, &second)
-        .run(byteReader(data, size));
 #else
     static const bool told = [] {
         std::printf(
@@ -2147,5 +2146,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     restrictedSession<orderedLinkedList<bare, byValue>>(
         "sorted list of elements without == or <, by a comparison")
         .run(byteReader(data, size));
+#if LINKEDLISTS_HAS_PMR
+    // Over two pools, so that moves between unequal allocators move each element; the sorted
+    // list's elements are too large for the pools' blocks, and the pools' upstream must have every
+    // block back once the pools are gone.
+    failingResource upstream;
+    {
+        linkedlists::nodePool first(&upstream);
+        linkedlists::nodePool second(&upstream);
+        restrictedSession<linkedlists::pmr::unorderedLinkedList<moveOnly>>(
+            "insertion-order list of move-only elements over two pools", &first, &second)
+            .run(byteReader(data, size));
+        restrictedSession<linkedlists::pmr::orderedLinkedList<wideMoveOnly>>(
+            "sorted list of move-only elements too large for the pools' blocks, over two pools", &first,
+            &second)
+            .run(byteReader(data, size));
+    }
+    if (upstream.blocks() != 0) {
+        std::fprintf(stderr, "the pools' upstream has %ld blocks out after the pools are gone\n",
+                     upstream.blocks());
+        std::abort();
+    }
+#endif
     return 0;
 }
