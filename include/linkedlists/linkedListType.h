@@ -12,7 +12,6 @@
 
 #include <climits>
 #include <cstddef>
-#include <iosfwd>
 #include <iostream>
 #include <type_traits>
 #include <utility>

@@ -419,8 +419,12 @@ private:
     template <class K>
     [[nodiscard]] const node* foundNode(const K& key) const {
         const node* const at = lowerNode(key);
-        return at != nullptr && !rules::ordered(comp_, key, at->info) && keyOrderedWithItself(key) ? at
-                                                                                                   : nullptr;
+        return holdsKeyAt(at, key) ? at : nullptr;
+    }
+    // Whether the lower bound `at` of `key` is an element equivalent to it.
+    template <class K>
+    [[nodiscard]] bool holdsKeyAt(const node* at, const K& key) const {
+        return at != nullptr && !rules::ordered(comp_, key, at->info) && keyOrderedWithItself(key);
     }
     template <class K>
     [[nodiscard]] const_iterator upperBoundOf(const K& key) const {
@@ -761,7 +765,7 @@ orderedLinkedList<myType, Compare, Allocator>::extractKey(const K& key) {
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast): the list owns its nodes
     node* const before = const_cast<node*>(rules::beforeLowerBound(comp_, this->first, key));
     const node* const at = before == nullptr ? this->first : before->link;
-    if (at == nullptr || rules::ordered(comp_, key, at->info) || !keyOrderedWithItself(key)) {
+    if (!holdsKeyAt(at, key)) {
         return typename base::node_type();
     }
     return this->extractAfterNode(before);

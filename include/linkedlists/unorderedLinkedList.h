@@ -385,12 +385,8 @@ public:
     /// \overload
     void assign(std::initializer_list<myType> init) { assign(init.begin(), init.end()); }
 
-    /// Removes every element == val, or for which pred(element) holds, pred seeing the element as
-    /// modifiable; returns how many went. O(n), as linkedListType's.
-    size_type remove(const myType& val) {
-        return this->removeIfNodes([&val](const myType& element) { return element == val; });
-    }
-    /// \overload
+    /// Removes every element for which pred(element) holds, pred seeing the element as modifiable;
+    /// returns how many went. O(n), as linkedListType's (whose remove(val) this list has as it is).
     template <class Predicate>
     size_type remove_if(Predicate pred) {
         return this->removeIfNodes(pred);
