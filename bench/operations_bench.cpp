@@ -53,13 +53,15 @@ struct standard {
     static list make(const std::vector<int>& values) { return list(values.begin(), values.end()); }
 };
 // Lists of texts of 15 characters, the most a std::string holds in itself (libstdc++), made from
-// the values: sorting them compares and moves no memory of their own.
+// the values: sorting them compares and moves no memory of their own. The digits are padded with
+// zeros, so that the texts stand in the values' order: ascending values give lists in order to
+// merge, for the sorted list as for std::forward_list.
 std::vector<std::string> texts(const std::vector<int>& values) {
     std::vector<std::string> made;
     made.reserve(values.size());
     for (const int val : values) {
         std::string digits = std::to_string(val);
-        made.push_back(std::string(15 - digits.size(), 'a') + digits);
+        made.push_back(std::string(15 - digits.size(), '0') + digits);
     }
     return made;
 }

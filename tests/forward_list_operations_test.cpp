@@ -355,6 +355,42 @@ TEST(unorderedListSort, isStableAndTakesAComparison) {
     EXPECT_EQ(list.back().key, -1);
 }
 
+// Texts order as std::string's < orders them wherever no comparison is given: the sort, the
+// merge and the sorted list, over prefixes, embedded zeros and bytes past 0x7f (which < orders
+// as unsigned).
+TEST(textOrder, isTheStringsOwnWhereNoComparisonIsGiven) {
+    using namespace std::string_literals;
+    std::vector<std::string> texts{"ab",   "",    "a\0b"s, "b",  "\xff", "a",    "a\0"s,
+                                   "\x7f", "abd", "abc",   "ab", "\x80", "zzzz", "a\xff"};
+    std::vector<std::string> sorted(texts);
+    std::sort(sorted.begin(), sorted.end());
+
+    unorderedLinkedList<std::string> list(texts.begin(), texts.end());
+    list.sort();
+    EXPECT_EQ(std::vector<std::string>(list.begin(), list.end()), sorted);
+
+    const orderedLinkedList<std::string> ordered(texts.begin(), texts.end());
+    EXPECT_EQ(std::vector<std::string>(ordered.begin(), ordered.end()), sorted);
+
+    const auto half = texts.begin() + static_cast<std::ptrdiff_t>(texts.size() / 2);
+    std::vector<std::string> first(texts.begin(), half);
+    std::vector<std::string> second(half, texts.end());
+    std::sort(first.begin(), first.end());
+    std::sort(second.begin(), second.end());
+    unorderedLinkedList<std::string> into(first.begin(), first.end());
+    unorderedLinkedList<std::string> from(second.begin(), second.end());
+    into.merge(from);
+    EXPECT_EQ(std::vector<std::string>(into.begin(), into.end()), sorted);
+
+    orderedLinkedList<std::string> orderedInto(first.begin(), first.end());
+    orderedLinkedList<std::string> orderedFrom(second.begin(), second.end());
+    orderedInto.merge(orderedFrom);
+    EXPECT_EQ(std::vector<std::string>(orderedInto.begin(), orderedInto.end()), sorted);
+    for (const std::string& text : texts) {
+        EXPECT_TRUE(ordered.contains(text));
+    }
+}
+
 #if LINKEDLISTS_HAS_PMR
 // A resource that counts what it hands out.
 class countingResource : public std::pmr::memory_resource {

@@ -24,6 +24,8 @@
 #include <linkedlists/orderedLinkedList.h>
 #include <linkedlists/unorderedLinkedList.h>
 
+#include "listTestSupport.h"
+
 #if LINKEDLISTS_HAS_PMR
 #include <memory_resource>
 #endif
@@ -595,26 +597,15 @@ TYPED_TEST(iteratorValidity, keepsEndAndBeforeBeginWhenItsElementsGoToAnotherLis
     }
 }
 
-// A comparison that throws once `left` calls have been made.
-struct throwsAfter {
-    std::shared_ptr<int> left;
-    bool operator()(int a, int b) const {
-        if ((*left)-- == 0) {
-            throw std::runtime_error("comparison");
-        }
-        return a < b;
-    }
-};
-
 // A sorted merge whose comparison throws gives the nodes it has not placed back to the other
 // list, and their iterators with them: they work there once the merging list is gone.
 TEST(iteratorValidity, followTheirElementsBackWhenASortedMergeThrows) {
-    using throwing = linkedlists::orderedLinkedList<int, throwsAfter>;
+    using throwing = linkedlists::orderedLinkedList<int, listtest::throwsAfter>;
     const auto left = std::make_shared<int>(1000);
-    throwing other({5, 6, 7}, throwsAfter{left});
+    throwing other({5, 6, 7}, listtest::throwsAfter{left});
     const auto seven = std::next(other.cbegin(), 2);
     {
-        throwing list({1}, throwsAfter{left});
+        throwing list({1}, listtest::throwsAfter{left});
         *left = 0;
         EXPECT_THROW(list.merge(other), std::runtime_error);
         *left = 1000;

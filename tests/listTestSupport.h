@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -112,6 +113,17 @@ public:
     ~copyBombArmed() { copyBomb::copiesLeft = -1; }
     copyBombArmed(const copyBombArmed&) = delete;
     copyBombArmed& operator=(const copyBombArmed&) = delete;
+};
+
+// A comparison of ints that throws once `left` calls have been made.
+struct throwsAfter {
+    std::shared_ptr<int> left;
+    bool operator()(int a, int b) const {
+        if ((*left)-- == 0) {
+            throw std::runtime_error("comparison");
+        }
+        return a < b;
+    }
 };
 #endif
 

@@ -3,11 +3,13 @@
 // made from the other's nodes, and merge in one walk.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <limits>
 #include <memory>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -262,6 +264,39 @@ TEST(sortedMerge, inOneWalkGivesWhatInsertingOneAtATimeGives) {
             ASSERT_EQ(got[i].tag, want[i].tag) << "round " << round << ", at " << i;
         }
         expectConsistent(list);
+    }
+}
+
+// A merge whose comparison throws at any step leaves each list whole, with its count and final
+// node right, and every element in one of the two: over ties (runs of equal new elements), a
+// new element at the head, and the new elements past the last old one.
+TEST(sortedMerge, keepsEveryElementWhenTheComparisonThrowsAtAnyStep) {
+    using throwing = linkedlists::orderedLinkedList<int, throwsAfter>;
+    const std::vector<int> mine{2, 4, 4, 6};
+    const std::vector<int> theirs{1, 4, 4, 5, 7, 7, 9};
+    std::vector<int> all(mine);
+    all.insert(all.end(), theirs.begin(), theirs.end());
+    std::sort(all.begin(), all.end());
+    bool completed = false;
+    for (int step = 0; !completed; ++step) {
+        const auto left = std::make_shared<int>(1000);
+        throwing list(mine.begin(), mine.end(), throwsAfter{left});
+        throwing other(theirs.begin(), theirs.end(), throwsAfter{left});
+        *left = step;
+        try {
+            list.merge(other);
+            completed = true;
+        } catch (const std::runtime_error&) {
+        }
+        *left = 1000;
+        expectConsistent(list);
+        expectConsistent(other);
+        std::vector<int> held = elementsOf(list);
+        const std::vector<int> rest = elementsOf(other);
+        held.insert(held.end(), rest.begin(), rest.end());
+        std::sort(held.begin(), held.end());
+        ASSERT_EQ(held, all) << "throwing at comparison " << step;
+        ASSERT_LT(step, 100);
     }
 }
 

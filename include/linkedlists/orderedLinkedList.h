@@ -672,69 +672,80 @@ void orderedLinkedList<myType, Compare, Allocator>::merge(orderedLinkedList& oth
 template <class myType, class Compare, class Allocator>
 template <class Unlinked>
 void orderedLinkedList<myType, Compare, Allocator>::mergeWalk(chain taken, Unlinked unlinked) {
-    // One walk over both chains. `link` leads to the next old node, `prev` is the node before it
-    // (null at the head); a new node goes before the first old one it is not ordered after, as
-    // insert's rule puts it. Of new nodes in a row that are equivalent (a run), each goes before
-    // the run, since of equal elements the newest comes first: a new node that passed no old one
-    // is compared with the one placed last, which tells a run from a new gap and, rarely, from
-    // a node out of order. Nodes out of order, and those not ordered with themselves (NaNs), wait
-    // aside and are placed afterwards by insert's own rule: which is what inserting them where
-    // they came gives, since no later node placed in order can be equivalent to one of them.
-    node* next = taken.head;
+    // One walk over both chains, as forward_list's merge walks them: `a` is the next old node,
+    // `b` the next new one, `prev` the node placed last, after which b would go. A new node goes
+    // before the first old one it is not ordered after, as insert's rule puts it. Of new nodes in
+    // a row that are equivalent (a run), each goes before the run, since of equal elements the
+    // newest comes first: so a new node that follows a new one is compared with it, which tells
+    // a run from a new gap and, rarely, from a node out of order. Nodes out of order wait aside
+    // and are placed afterwards by insert's rule, which is where inserting them where they came
+    // puts them, since no later node placed in order can be equivalent to one of them.
+    // The new nodes that follow a new one have a loop of their own, so that whether prev is new
+    // is where the code is rather than a variable: with the fewest values kept across a
+    // comparison, a comparison that calls out (of strings) leaves them all in registers.
+    node* b = taken.head;
+    node* a = this->first;
+    node* prev = nullptr;     // null while nothing is placed before a
+    node* runPrev = nullptr;  // the node before the run that prev ends (null at the head)
     chain aside{nullptr, nullptr, 0};
-    bool walked = false;
-    LINKEDLISTS_TRY {
-        node* prev = nullptr;
-        node** link = &this->first;
-        node* placed = nullptr;   // the new node placed last in order
-        node* runPrev = nullptr;  // the node before the run it starts (null at the head)
-        while (next != nullptr) {
-            node* const added = next;
-            if (!orderedWithItself(added->info)) {
-                next = added->link;
-                added->link = nullptr;
-                linkedlists::detail::appendTo(aside, chain{added, added, 1});
-                continue;
-            }
-            // The head's test is the walk's here: these element types' >= is !(<).
-            bool passedOld = false;
-            while (*link != nullptr && walksPast((*link)->info, added->info)) {
-                prev = *link;
-                link = &prev->link;
-                passedOld = true;
-            }
-            next = added->link;
-            if (placed != nullptr && !passedOld && !walksPast(placed->info, added->info)) {
-                if (walksPast(added->info, placed->info)) {  // out of order
-                    added->link = nullptr;
-                    linkedlists::detail::appendTo(aside, chain{added, added, 1});
-                    continue;
-                }
-                nodeType<myType>*& runHead = runPrev == nullptr ? this->first : runPrev->link;
-                added->link = runHead;  // equivalent to the run: before it
-                runHead = added;
-            } else {
-                runPrev = prev;
-                added->link = *link;
-                *link = added;
-                if (added->link == nullptr) {
-                    this->last = added;
-                }
-                prev = added;
-                link = &added->link;
-            }
-            ++this->count;
-            placed = added;
+    const auto settle = [&](size_type unplaced) noexcept {
+        this->count += taken.length - aside.length - unplaced;
+        if (a == nullptr && prev != nullptr) {
+            this->last = prev;
         }
-        walked = true;
-        next = aside.head;
-        placeEach(next);
+    };
+    LINKEDLISTS_TRY {
+        if (b != nullptr) {
+            while (a != nullptr && walksPast(a->info, b->info)) {
+                prev = a;
+                a = a->link;
+            }
+            for (;;) {
+                node* next = b->link;
+                (prev == nullptr ? this->first : prev->link) = b;
+                b->link = a;
+                runPrev = prev;
+                prev = b;
+                // Each new node that goes before a too: after prev, before the run, or aside.
+                while ((b = next) != nullptr && (a == nullptr || !walksPast(a->info, b->info))) {
+                    if (walksPast(prev->info, b->info)) {
+                        next = b->link;
+                        prev->link = b;
+                        b->link = a;
+                        runPrev = prev;
+                        prev = b;
+                    } else if (walksPast(b->info, prev->info)) {  // out of order
+                        next = b->link;
+                        b->link = nullptr;
+                        linkedlists::detail::appendTo(aside, chain{b, b, 1});
+                    } else {
+                        next = b->link;
+                        nodeType<myType>*& runHead = runPrev == nullptr ? this->first : runPrev->link;
+                        b->link = runHead;
+                        runHead = b;
+                    }
+                }
+                if (b == nullptr) {
+                    break;
+                }
+                do {  // a is ordered before b
+                    prev = a;
+                    a = a->link;
+                } while (a != nullptr && walksPast(a->info, b->info));
+            }
+        }
     }
     LINKEDLISTS_CATCH_ALL {
+        settle(linkedlists::detail::chainFrom(b).length);
+        unlinked(b);
+        unlinked(aside.head);
+        LINKEDLISTS_RETHROW;
+    }
+    settle(0);
+    node* next = aside.head;
+    LINKEDLISTS_TRY { placeEach(next); }
+    LINKEDLISTS_CATCH_ALL {
         unlinked(next);
-        if (!walked) {
-            unlinked(aside.head);
-        }
         LINKEDLISTS_RETHROW;
     }
 }

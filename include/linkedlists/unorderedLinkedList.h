@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 
+#include <linkedlists/detail/elementOrder.h>
 #include <linkedlists/detail/listComparison.h>
 #include <linkedlists/detail/pmrNodeAllocator.h>
 #include <linkedlists/detail/standardLibrary.h>
@@ -309,9 +310,9 @@ public:
     /// Merging a list with itself does nothing. If a comparison throws, this list holds every
     /// element of both, in some order, and `other` is empty. std::length_error, with nothing
     /// moved, when this list cannot hold both.
-    void merge(unorderedLinkedList& other) { merge(other, std::less<>()); }
+    void merge(unorderedLinkedList& other) { merge(other, detail::elementLess()); }
     /// \overload
-    void merge(unorderedLinkedList&& other) { merge(other, std::less<>()); }
+    void merge(unorderedLinkedList&& other) { merge(other, detail::elementLess()); }
     /// \overload
     template <class Compare>
     void merge(unorderedLinkedList& other, Compare comp) {
@@ -332,7 +333,7 @@ public:
     /// Sorts the elements, stably, by \< or by `comp`: a merge sort of the nodes, O(n log n), in
     /// place, no allocation, nothing copied. If a comparison throws, the list holds every element,
     /// in some order.
-    void sort() { sort(std::less<>()); }
+    void sort() { sort(detail::elementLess()); }
     /// \overload
     template <class Compare>
     void sort(Compare comp) {

@@ -11,6 +11,7 @@
 
 #include <linkedlists/detail/chains.h>
 #include <linkedlists/detail/elementChecks.h>
+#include <linkedlists/detail/elementOrder.h>
 #include <linkedlists/detail/standardLibrary.h>
 #include <linkedlists/hardening.h>
 
@@ -51,7 +52,10 @@ struct sortedOrder {
     template <class A, class B>
     [[nodiscard]] static bool ordered(const Compare& comp, const A& a, const B& b) {
         check();
-        if constexpr (usable) {
+        if constexpr ((defaultOrder || std::is_same_v<Compare, std::less<>>)&&isPlainString<myType>::value &&
+                      std::is_same_v<A, myType> && std::is_same_v<B, myType>) {
+            return plainStringLess(a, b);
+        } else if constexpr (usable) {
             return comp(a, b);
         } else {
             return false;
