@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <forward_list>
+#include <functional>
 #include <random>
 #include <string>
 #include <type_traits>
@@ -93,6 +94,27 @@ void sortRandom(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// Frees the nodes of `list` in the order of their addresses. A merged list freed in its own order
+// leaves the heap's free lists interleaved, and the lists the next iteration makes from them get
+// their nodes in an order that changes from one iteration to the next: at 10^5 elements a merge
+// then took from 0.4 to 15 ms, whichever list was measured. Freed in address order, every
+// iteration makes its lists from the same addresses in the same order.
+template <class List>
+void releaseInAddressOrder(List& list) {
+    using element = typename List::value_type;
+    const auto byAddress = [](const element& a, const element& b) {
+        return std::less<const element*>()(&a, &b);
+    };
+    if constexpr (std::is_same_v<List, linkedlists::orderedLinkedList<element>>) {
+        linkedlists::unorderedLinkedList<element> nodes(std::move(list));
+        nodes.sort(byAddress);
+        nodes.clear();
+    } else {
+        list.sort(byAddress);
+        list.clear();
+    }
+}
+
 // Two sorted lists of N each, interleaved, merged into one.
 template <class Kind>
 void mergeSorted(benchmark::State& state) {
@@ -107,7 +129,7 @@ void mergeSorted(benchmark::State& state) {
         into.merge(from);
         benchmark::DoNotOptimize(into.begin());
         state.PauseTiming();
-        into.clear();
+        releaseInAddressOrder(into);
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0) * 2);

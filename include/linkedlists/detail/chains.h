@@ -14,6 +14,7 @@
 #include <utility>
 
 #include <linkedlists/detail/config.h>
+#include <linkedlists/detail/elementOrder.h>
 #include <linkedlists/detail/standardLibrary.h>
 #include <linkedlists/hardening.h>
 
@@ -292,8 +293,10 @@ void mergeChains(chain<myType>& into, chain<myType> later, Less& less) {
     nodeType<myType>* prev = nullptr;
     const auto laterFirst = [&less](nodeType<myType>* ofLater, nodeType<myType>* ofInto) {
         const bool before = less(ofLater->info, ofInto->info);
-        LINKEDLISTS_CHECK(EXTENSIVE, !before || !less(ofInto->info, ofLater->info), "merge or sort",
-                          "the comparison says both a < b and b < a");
+        if constexpr (!ownOrderOf<Less, myType>) {
+            LINKEDLISTS_CHECK(EXTENSIVE, !before || !less(ofInto->info, ofLater->info), "merge or sort",
+                              "the comparison says both a < b and b < a");
+        }
         return before;
     };
     LINKEDLISTS_TRY {

@@ -10,6 +10,8 @@
 #include <type_traits>
 #include <utility>
 
+#include <linkedlists/detail/standardLibrary.h>
+
 namespace linkedlists::detail {
 
 template <class T>
@@ -38,6 +40,18 @@ struct elementLess {
         }
     }
 };
+
+// Whether `Less` on two T is the elements' own < (or >) on a type whose < never says both a < b
+// and b < a: an arithmetic type (a NaN is ordered with nothing) or a std::string. Extensive
+// mode's check of a comparison that says both is left out for these, which it could never stop.
+template <class Less, class T>
+inline constexpr bool isOwnOrder =
+    std::is_same_v<Less, elementLess> || std::is_same_v<Less, std::less<>> ||
+    std::is_same_v<Less, std::less<T>> || std::is_same_v<Less, std::greater<>> ||
+    std::is_same_v<Less, std::greater<T>>;
+template <class Less, class T>
+inline constexpr bool ownOrderOf = isOwnOrder<Less, T> &&
+                                   (std::is_arithmetic_v<T> || isPlainString<T>::value);
 
 }  // namespace linkedlists::detail
 

@@ -66,8 +66,10 @@ struct sortedOrder {
     template <class K>
     [[nodiscard]] static bool walksPast(const Compare& comp, const myType& element, const K& key) {
         const bool before = ordered(comp, element, key);
-        LINKEDLISTS_CHECK(EXTENSIVE, !before || !ordered(comp, key, element), "orderedLinkedList",
-                          "the comparison says both a < b and b < a");
+        if constexpr (!(ownOrderOf<Compare, myType> && std::is_same_v<K, myType>)) {
+            LINKEDLISTS_CHECK(EXTENSIVE, !before || !ordered(comp, key, element), "orderedLinkedList",
+                              "the comparison says both a < b and b < a");
+        }
         return before;
     }
     // Whether a new element val goes before `element` at the head. Under the default order it is
