@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <forward_list>
-#include <functional>
+#include <iterator>
 #include <random>
 #include <string>
 #include <type_traits>
@@ -94,42 +94,47 @@ void sortRandom(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-// Frees the nodes of `list` in the order of their addresses. A merged list freed in its own order
-// leaves the heap's free lists interleaved, and the lists the next iteration makes from them get
-// their nodes in an order that changes from one iteration to the next: at 10^5 elements a merge
-// then took from 0.4 to 15 ms, whichever list was measured. Freed in address order, every
-// iteration makes its lists from the same addresses in the same order.
+// Takes the second of every two elements of `merged` back into `other`, nodes and all: after a
+// merge of two interleaved lists, each list is again what it was, made of the same nodes. Making
+// the two lists anew for each merge would not measure the merge alone: the merged list, freed in
+// its own order, leaves the heap's free lists interleaved, so the next iteration's lists get their
+// nodes in an order that changes from one iteration to the next (at 10^5 elements a merge then
+// took from 0.4 to 15 ms, whichever list was measured).
 template <class List>
-void releaseInAddressOrder(List& list) {
-    using element = typename List::value_type;
-    const auto byAddress = [](const element& a, const element& b) {
-        return std::less<const element*>()(&a, &b);
-    };
-    if constexpr (std::is_same_v<List, linkedlists::orderedLinkedList<element>>) {
-        linkedlists::unorderedLinkedList<element> nodes(std::move(list));
-        nodes.sort(byAddress);
-        nodes.clear();
-    } else {
-        list.sort(byAddress);
-        list.clear();
+void takeEverySecond(List& merged, List& other) {
+    auto kept = merged.before_begin();
+    auto taken = other.before_begin();
+    while (std::next(kept) != merged.end()) {
+        ++kept;
+        if (std::next(kept) == merged.end()) {
+            break;
+        }
+        other.splice_after(taken, merged, kept);
+        ++taken;
     }
+}
+template <class T>
+void takeEverySecond(linkedlists::orderedLinkedList<T>& merged, linkedlists::orderedLinkedList<T>& other) {
+    // Through insertion-order lists, whose splices the sorted list has not; made back into sorted
+    // lists from nodes in order, which takes one walk.
+    linkedlists::unorderedLinkedList<T> all(std::move(merged));
+    linkedlists::unorderedLinkedList<T> second;
+    takeEverySecond(all, second);
+    merged = linkedlists::orderedLinkedList<T>(std::move(all));
+    other = linkedlists::orderedLinkedList<T>(std::move(second));
 }
 
 // Two sorted lists of N each, interleaved, merged into one.
 template <class Kind>
 void mergeSorted(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
-    const auto evens = ascending(n, 2, 0);
-    const auto odds = ascending(n, 2, 1);
+    auto into = Kind::make(ascending(n, 2, 0));
+    auto from = Kind::make(ascending(n, 2, 1));
     for (auto _ : state) {
-        state.PauseTiming();
-        auto into = Kind::make(evens);
-        auto from = Kind::make(odds);
-        state.ResumeTiming();
         into.merge(from);
         benchmark::DoNotOptimize(into.begin());
         state.PauseTiming();
-        releaseInAddressOrder(into);
+        takeEverySecond(into, from);
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0) * 2);
