@@ -373,6 +373,8 @@ using oursTextOverNodePool =
                  linkedlists::nodePool, false>;
 using oursTextOverNodePoolAsResource =
     overResource<linkedlists::pmr::unorderedLinkedList<std::string>, linkedlists::nodePool, false>;
+using standardTextOverNodePool =
+    overResource<std::pmr::forward_list<std::string>, linkedlists::nodePool, false>;
 using standardTextOverStandardPool =
     overResource<std::pmr::forward_list<std::string>, std::pmr::unsynchronized_pool_resource, false>;
 using standardTextOverMonotonicBuffer =
@@ -429,6 +431,13 @@ void drainCounting(List& list, int n) {
                 list.erase_after(before);
             }
         }
+    }
+}
+// Draining with pop_front until the list is empty: the same for every list, and no comparison.
+template <class List>
+void popCounting(List& list) {
+    while (!list.empty()) {
+        list.pop_front();
     }
 }
 template <class T, class A>
@@ -511,6 +520,27 @@ void drainWith(benchmark::State& state) {
         appendCounting(*list, n);
         state.ResumeTiming();
         drainCounting(*list, n);
+        benchmark::DoNotOptimize(&*list);
+    }
+    finish(state);
+}
+
+// The same with pop_front, as a program that empties a list as a queue does.
+template <class Impl>
+void popWith(benchmark::State& state) {
+    freshHeap();
+    Impl impl;
+    const int n = static_cast<int>(state.range(0));
+    std::optional<typename Impl::list> list;
+    for (auto _ : state) {
+        state.PauseTiming();
+        list.reset();
+        impl.renew();
+        freshHeap();
+        list.emplace(impl.make());
+        appendCounting(*list, n);
+        state.ResumeTiming();
+        popCounting(*list);
         benchmark::DoNotOptimize(&*list);
     }
     finish(state);
@@ -704,9 +734,9 @@ void bulkSizes(benchmark::internal::Benchmark* b) {
 void rangeInsertSizes(benchmark::internal::Benchmark* b) {
     b->RangeMultiplier(10)->Range(smallest, largest)->Complexity(benchmark::oN);
 }
-// The text groups at the sizes the pool goals are set at.
+// The text groups, at the sizes of the other pooled groups.
 void poolSizes(benchmark::internal::Benchmark* b) {
-    b->Arg(100'000)->Arg(largest)->Complexity(benchmark::oN);
+    b->RangeMultiplier(10)->Range(smallest, largest)->Complexity(benchmark::oN);
 }
 void sortedSizes(benchmark::internal::Benchmark* b) {
     for (int n : {smallest, 2'000, 5'000, largestSorted}) {
@@ -768,6 +798,7 @@ void overPoolsText(const char* operation) {
             {"forward_list", Operation<standardTextWithDefaultAllocator>::run},
             {"linkedlists_pool_warm", Operation<oursTextOverNodePool>::run},
             {"linkedlists_pmr_pool_warm", Operation<oursTextOverNodePoolAsResource>::run},
+            {"forward_list_pmr_nodepool", Operation<standardTextOverNodePool>::run},
             {"forward_list_pmr_pool", Operation<standardTextOverStandardPool>::run},
             {"forward_list_pmr_monotonic", Operation<standardTextOverMonotonicBuffer>::run},
 #if defined(LINKEDLISTS_BENCH_BOOST)
@@ -791,16 +822,22 @@ template <class Impl>
 struct drainOperation {
     static void run(benchmark::State& state) { drainWith<Impl>(state); }
 };
+template <class Impl>
+struct popOperation {
+    static void run(benchmark::State& state) { popWith<Impl>(state); }
+};
 // Registered before main runs, in this order, after the benchmarks above.
 const bool poolBenchmarks = [] {
     overPools<appendOperation>("append_alone");
     overPools<copyOperation>("copy_alone");
     overPools<destroyOperation>("destroy");
     overPools<drainOperation>("drain_front");
+    overPools<popOperation>("pop_front");
     overPoolsText<appendOperation>("append_alone_text");
     overPoolsText<copyOperation>("copy_alone_text");
     overPoolsText<destroyOperation>("destroy_text");
     overPoolsText<drainOperation>("drain_front_text");
+    overPoolsText<popOperation>("pop_front_text");
     return true;
 }();
 BENCHMARK(searchWith<oursOverNodePool>)->Name("search_absent/linkedlists_pool")->Apply(sizes);
