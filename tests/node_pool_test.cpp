@@ -4,6 +4,7 @@
 // through an upstream that records every block it hands out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -409,6 +410,164 @@ TEST_F(overCountingUpstream, aListOverThePoolIsUnchangedWhenTheUpstreamFails) {
     list.insert(-1);
     EXPECT_EQ(list.back(), -1);
     EXPECT_EQ(upstream.allocations, 2);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Runs of nodes: a copy, a range, n elements take their blocks from the pool in one run and give
+// back what they did not use, whether the run ends or an element throws.
+
+// How many blocks of `bytes` the pool serves before it asks its upstream for another chunk, all
+// of them different; they are given back, and the one from the new chunk too.
+std::size_t blocksServedWithoutUpstream(nodePool& pool, countingUpstream& upstream, std::size_t bytes,
+                                        std::size_t alignment) {
+    const int chunks = upstream.allocations;
+    std::vector<void*> blocks;
+    std::vector<std::uintptr_t> seen;
+    while (upstream.allocations == chunks) {
+        blocks.push_back(pool.allocate(bytes, alignment));
+        seen.push_back(addressOf(blocks.back()));
+    }
+    std::sort(seen.begin(), seen.end());
+    EXPECT_EQ(std::adjacent_find(seen.begin(), seen.end()), seen.end()) << "a block handed out twice";
+    for (void* const block : blocks) {
+        pool.deallocate(block, bytes, alignment);
+    }
+    return blocks.size() - 1;
+}
+
+// The blocks of `size` the chunks the upstream gave hold, all of one size class; the first chunk
+// holds firstChunkBlocks of them after its header.
+std::size_t blocksInChunks(const countingUpstream& upstream, std::size_t size) {
+    const std::size_t header = upstream.requests.front() - size * nodePool::firstChunkBlocks;
+    std::size_t blocks = 0;
+    for (const std::size_t bytes : upstream.requests) {
+        blocks += (bytes - header) / size;
+    }
+    return blocks;
+}
+
+#if defined(__cpp_exceptions)
+// Each operation that makes its nodes in one run, over a list of 150 copyBombs whose 101st copy
+// throws: the list is as it was, no element is left alive, and the pool can serve again exactly
+// the blocks its chunks hold less the nodes in use: none was lost and none is held twice.
+template <class List, class MakeList>
+void expectEveryRunToGiveItsBlocksBack(nodePool& pool, countingUpstream& upstream, MakeList makeList) {
+    using node = nodeType<listtest::copyBomb>;
+    const std::vector<listtest::copyBomb> values(150, listtest::copyBomb(7));
+    const int liveBefore = listtest::copyBomb::live;
+    List source = makeList();
+    source.insert(values.begin(), values.end());
+    List list = makeList();
+    list.insert(values.begin(), values.begin() + 3);
+
+    const std::pair<const char*, void (*)(List&, const List&, const std::vector<listtest::copyBomb>&)>
+        runs[] = {
+            {"copy construction",
+             [](List& into, const List& from, const auto&) { into = List(from, into.get_allocator()); }},
+            {"copy assignment", [](List& into, const List& from, const auto&) { into = from; }},
+            {"range insertion",
+             [](List& into, const List&, const auto& v) { into.insert(v.begin(), v.end()); }},
+            {"insert_after of n",
+             [](List& into, const List&, const auto& v) {
+                 into.insert_after(into.before_begin(), v.size(), v[0]);
+             }},
+            {"assign of n", [](List& into, const List&, const auto& v) { into.assign(v.size(), v[0]); }},
+            {"assign of a range",
+             [](List& into, const List&, const auto& v) { into.assign(v.begin(), v.end()); }},
+            {"resize", [](List& into, const List&, const auto& v) { into.resize(v.size(), v[0]); }},
+        };
+    for (const auto& [name, run] : runs) {
+        SCOPED_TRACE(name);
+        {
+            const listtest::copyBombArmed armed(100);
+            EXPECT_THROW(run(list, source, values), std::runtime_error);
+        }
+        EXPECT_EQ(list.size(), 3u) << "the list is as it was";
+        EXPECT_EQ(listtest::copyBomb::live, liveBefore + 150 + 3) << "no element left behind";
+        const std::size_t inUse = source.size() + list.size();
+        EXPECT_EQ(blocksServedWithoutUpstream(pool, upstream, sizeof(node), alignof(node)),
+                  blocksInChunks(upstream, sizeof(node)) - inUse);
+        // And the same run, whole: its nodes are all in the list, the rest back in the pool.
+        List done = makeList();
+        run(done, source, values);
+        EXPECT_EQ(done.size(), 150u);
+        EXPECT_EQ(blocksServedWithoutUpstream(pool, upstream, sizeof(node), alignof(node)),
+                  blocksInChunks(upstream, sizeof(node)) - inUse - done.size());
+    }
+}
+
+TEST_F(overCountingUpstream, aRunOverPoolAllocatorGivesBackWhatItDidNotUseWhenAnElementThrows) {
+    using list = unorderedLinkedList<listtest::copyBomb, poolAllocator<listtest::copyBomb>>;
+    // A free list and the rest of a chunk to take from before the first run.
+    { list warm(150, listtest::copyBomb(1), &pool); }
+    expectEveryRunToGiveItsBlocksBack<list>(pool, upstream, [this] { return list(&pool); });
+}
+
+TEST_F(overCountingUpstream, aRunOfAPmrListOverThePoolGivesBackWhatItDidNotUseWhenAnElementThrows) {
+    using list = linkedlists::pmr::unorderedLinkedList<listtest::copyBomb>;
+    expectEveryRunToGiveItsBlocksBack<list>(pool, upstream, [this] { return list(&pool); });
+}
+
+TEST(nodePoolRuns, aPmrListOverAResourceThatIsNoPoolReleasesEveryNodeWhenAnElementThrows) {
+    countingUpstream resource;
+    {
+        using list = linkedlists::pmr::unorderedLinkedList<listtest::copyBomb>;
+        const std::vector<listtest::copyBomb> values(50, listtest::copyBomb(3));
+        list source(values.begin(), values.end(), &resource);
+        const int nodes = resource.allocations;
+        {
+            const listtest::copyBombArmed armed(20);
+            EXPECT_THROW((void)list(source, &resource), std::runtime_error);
+        }
+        EXPECT_EQ(resource.allocations, 2 * nodes - 29) << "20 copies made and one node for the 21st";
+        EXPECT_EQ(resource.liveBlocks(), static_cast<std::size_t>(nodes)) << "only the source's are out";
+    }
+    // The resource checks, when it goes, that every block came back.
+}
+#endif  // __cpp_exceptions
+
+// An element that takes a block of its own node's size from the same pool when it is made or
+// copied, and gives it back when it goes; a copy also takes and gives back one more, as a
+// temporary would. Each copy in a run uses the pool while the run has its blocks.
+struct holdsABlock {
+    nodePool* pool = nullptr;
+    void* block = nullptr;
+
+    static constexpr std::size_t bytes = sizeof(nodeType<std::pair<void*, void*>>);
+
+    explicit holdsABlock(nodePool* from) : pool(from), block(from->allocate(bytes, 8)) {}
+    holdsABlock(const holdsABlock& other) : holdsABlock(other.pool) {
+        pool->deallocate(pool->allocate(bytes, 8), bytes, 8);
+    }
+    holdsABlock& operator=(const holdsABlock&) = delete;
+    ~holdsABlock() { pool->deallocate(block, bytes, 8); }
+};
+
+TEST_F(overCountingUpstream, anElementThatAllocatesFromThePoolDuringARunGetsBlocksOfItsOwn) {
+    static_assert(sizeof(nodeType<holdsABlock>) == holdsABlock::bytes,
+                  "a node and its element's block share a size");
+    using list = unorderedLinkedList<holdsABlock, poolAllocator<holdsABlock>>;
+    list source(&pool);
+    for (int i = 0; i < 100; ++i) {
+        source.emplace_back(&pool);
+    }
+    {
+        // Freed blocks and a chunk's rest to lend, then copies that allocate while the run has them.
+        { list gone(source, &pool); }
+        list copy(source, &pool);
+        std::vector<std::uintptr_t> seen;
+        for (list* each : {&source, &copy}) {
+            for (const nodeType<holdsABlock>* node = each->firstPtr(); node != nullptr; node = node->link) {
+                seen.push_back(addressOf(node));
+                seen.push_back(addressOf(node->info.block));
+            }
+        }
+        std::sort(seen.begin(), seen.end());
+        EXPECT_EQ(std::adjacent_find(seen.begin(), seen.end()), seen.end()) << "a block handed out twice";
+        EXPECT_EQ(seen.size(), 400u);
+    }
+    EXPECT_EQ(blocksServedWithoutUpstream(pool, upstream, holdsABlock::bytes, 8),
+              blocksInChunks(upstream, holdsABlock::bytes) - 2 * source.size());
 }
 
 // ---------------------------------------------------------------------------------------------

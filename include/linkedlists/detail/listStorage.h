@@ -26,6 +26,23 @@
 
 namespace linkedlists::detail {
 
+// The run a list's loop that makes nodes one after another takes them from (see
+// listStorage::nodeRun): over a nodePool that NodeAllocator calls directly, blocks the pool lends;
+// otherwise none, each node coming from the allocator.
+struct noRun {
+    explicit noRun(poolCore* /*pool*/) noexcept {}
+};
+template <class NodeAllocator, class Node, bool = directPool<NodeAllocator>::reached>
+struct runOf {
+    static constexpr bool borrows = false;
+    using type = noRun;
+};
+template <class NodeAllocator, class Node>
+struct runOf<NodeAllocator, Node, true> {
+    static constexpr bool borrows = poolCore::served(sizeof(Node), alignof(Node));
+    using type = std::conditional_t<borrows, blockRun<sizeof(Node), alignof(Node)>, noRun>;
+};
+
 template <class myType, class Allocator>
 class listStorage {
 protected:
@@ -118,18 +135,100 @@ protected:
     template <class... Args>
     static void constructNode(nodeAllocator& alloc, nodeType<myType>* storage, Args&&... args);
 
+    // Where the nodes of one run of constructions come from: a copy, a range, n elements. Over a
+    // nodePool that the allocator calls directly, the run borrows the pool's blocks of the nodes'
+    // size while it lasts (see blockRun), so that the pool's state is neither stored nor loaded
+    // again around each element's construction, which may call out; with any other allocator, and
+    // a pmr list whose resource is no pool, each node comes from the allocator as newNode's does.
+    // A run is declared after the chainBuilder of its nodes, so that it gives back what it did
+    // not use before the builder releases what it made, if the run fails.
+    using poolReach = directPool<nodeAllocator>;
+    static constexpr bool borrowsBlocks() noexcept { return runOf<nodeAllocator, nodeType<myType>>::borrows; }
+    // A template, so that the node's size is asked for only where a run is made: the element type
+    // may still be incomplete where the list's class is.
+    template <class Node = nodeType<myType>>
+    using nodeRun = typename runOf<nodeAllocator, Node>::type;
+    static poolCore* poolToBorrow(const nodeAllocator& alloc) noexcept {
+        if constexpr (borrowsBlocks()) {
+            return poolReach::of(alloc);
+        } else {
+            return nullptr;
+        }
+    }
+    // Room for one node of the run. O(1); if the allocation throws, the run is as it was.
+    template <class Run>
+    LINKEDLISTS_ALWAYS_INLINE static nodeType<myType>* takeNode(Run& run, nodeAllocator& alloc) {
+        if constexpr (borrowsBlocks()) {
+            void* const block = run.take();
+            if constexpr (poolReach::mayBeNull) {
+                if (block == nullptr) {
+                    return nodeTraits::allocate(alloc, 1);
+                }
+            }
+            return static_cast<nodeType<myType>*>(block);
+        } else {
+            return nodeTraits::allocate(alloc, 1);
+        }
+    }
+    // Gives back the node takeNode() returned last, with no element in it. Never throws.
+    template <class Run>
+    LINKEDLISTS_ALWAYS_INLINE static void putBackNode(Run& run, nodeAllocator& alloc,
+                                                      nodeType<myType>* node) noexcept {
+        if constexpr (borrowsBlocks()) {
+            if (!poolReach::mayBeNull || run.borrowing()) {
+                run.putBack(node);
+                return;
+            }
+        }
+        nodeTraits::deallocate(alloc, node, 1);
+    }
+    // A detached node of the run whose element is constructed in place from `args`, as makeNode's.
+    // If the construction throws, the node goes back to the run.
+    template <class Run, class... Args>
+    LINKEDLISTS_ALWAYS_INLINE static nodeType<myType>* makeNodeFrom(Run& run, nodeAllocator& alloc,
+                                                                    Args&&... args) {
+        nodeType<myType>* const node = takeNode(run, alloc);
+        LINKEDLISTS_TRY { constructNode(alloc, node, std::forward<Args>(args)...); }
+        LINKEDLISTS_CATCH_ALL {
+            putBackNode(run, alloc, node);
+            LINKEDLISTS_RETHROW;
+        }
+        return node;
+    }
+
     // Destroys and releases one node, or a chain from `head`; in debug mode the iterators at them
     // are gone. Never throw. The static forms are for nodes that no iterator can stand on.
     void freeNode(nodeType<myType>* node) noexcept {
         LINKEDLISTS_SAFE_ITERATORS(iteratorsGoneAt(node));
         destroyNode(nodeAlloc(), node);
     }
-    static void destroyNode(nodeAllocator& alloc, nodeType<myType>* node) noexcept;
+    // Always inlined (see LINKEDLISTS_ALWAYS_INLINE): in a long program GCC left it out of line,
+    // a call for each node removed, released or drained, the call and its saved registers as much
+    // work again as the node's own (nodePool's free list, a short string's destructor).
+    LINKEDLISTS_ALWAYS_INLINE static void destroyNode(nodeAllocator& alloc, nodeType<myType>* node) noexcept {
+        destroyElement(alloc, node);
+        nodeTraits::deallocate(alloc, node, 1);
+    }
+    LINKEDLISTS_ALWAYS_INLINE static void destroyElement(nodeAllocator& alloc,
+                                                         nodeType<myType>* node) noexcept;
     void releaseChain(nodeType<myType>* head) noexcept {
         LINKEDLISTS_SAFE_ITERATORS(iteratorsGoneIn(head));
         releaseChainOf(nodeAlloc(), head);
     }
+    // Over a nodePool the allocator calls directly, the blocks go back as one run (see freedRun).
     static void releaseChainOf(nodeAllocator& alloc, nodeType<myType>* head) noexcept {
+        if constexpr (borrowsBlocks()) {
+            if (poolCore* const pool = poolToBorrow(alloc); !poolReach::mayBeNull || pool != nullptr) {
+                freedRun<sizeof(nodeType<myType>), alignof(nodeType<myType>)> freed(pool);
+                while (head != nullptr) {
+                    nodeType<myType>* const next = head->link;
+                    destroyElement(alloc, head);
+                    freed.add(head);
+                    head = next;
+                }
+                return;
+            }
+        }
         while (head != nullptr) {
             nodeType<myType>* const next = head->link;
             destroyNode(alloc, head);
@@ -203,8 +302,9 @@ protected:
     template <class... Args>
     chain filledChain(size_type n, const Args&... args) {
         chainBuilder made(nodeAlloc());
+        nodeRun<> run(poolToBorrow(nodeAlloc()));
         for (size_type i = 0; i < n; ++i) {
-            made.add(newNode(args...));
+            made.add(makeNodeFrom(run, nodeAlloc(), args...));
         }
         return made.release();
     }
@@ -356,7 +456,7 @@ protected:
 
 template <class myType, class Allocator>
 template <class... Args>
-nodeType<myType>* listStorage<myType, Allocator>::makeNode(nodeAllocator& alloc, Args&&... args) {
+inline nodeType<myType>* listStorage<myType, Allocator>::makeNode(nodeAllocator& alloc, Args&&... args) {
     nodeType<myType>* const node = nodeTraits::allocate(alloc, 1);
     LINKEDLISTS_TRY { constructNode(alloc, node, std::forward<Args>(args)...); }
     LINKEDLISTS_CATCH_ALL {
@@ -368,8 +468,8 @@ nodeType<myType>* listStorage<myType, Allocator>::makeNode(nodeAllocator& alloc,
 
 template <class myType, class Allocator>
 template <class... Args>
-void listStorage<myType, Allocator>::constructNode(nodeAllocator& alloc, nodeType<myType>* storage,
-                                                   Args&&... args) {
+inline void listStorage<myType, Allocator>::constructNode(nodeAllocator& alloc, nodeType<myType>* storage,
+                                                          Args&&... args) {
     // The element is built where it will stay, and the link set beside it. Not one aggregate
     // initialisation of the node: for an element with a constructor, GCC clears the whole node
     // before it, which makes appending a short string a third slower.
@@ -387,14 +487,14 @@ void listStorage<myType, Allocator>::constructNode(nodeAllocator& alloc, nodeTyp
 }
 
 template <class myType, class Allocator>
-void listStorage<myType, Allocator>::destroyNode(nodeAllocator& alloc, nodeType<myType>* node) noexcept {
+LINKEDLISTS_ALWAYS_INLINE void listStorage<myType, Allocator>::destroyElement(
+    nodeAllocator& alloc, nodeType<myType>* node) noexcept {
     if constexpr (destroysElements<Allocator>::value) {
         Allocator elementAlloc(alloc);
         elementTraits::destroy(elementAlloc, std::addressof(node->info));
     } else {
         node->info.~myType();
     }
-    nodeTraits::deallocate(alloc, node, 1);
 }
 
 template <class myType, class Allocator>
@@ -402,11 +502,12 @@ template <class InputIt>
 typename listStorage<myType, Allocator>::chain listStorage<myType, Allocator>::buildChain(
     nodeAllocator& alloc, InputIt begin, InputIt end, size_type room) {
     chainBuilder made(alloc);
+    nodeRun<> run(poolToBorrow(alloc));
     for (; begin != end; ++begin) {
         if (made.size() == room) {
             throwTooLong();
         }
-        made.add(makeNode(alloc, *begin));
+        made.add(makeNodeFrom(run, alloc, *begin));
     }
     return made.release();
 }
@@ -420,13 +521,14 @@ typename listStorage<myType, Allocator>::chain listStorage<myType, Allocator>::c
     // builder's, which releases them all if a copy throws; the length is the other's. Through
     // the builder's add(), each node also tested for the first and counted, and with the
     // registers a string's copy needs, the builder's ends went to memory across each allocation:
-    // a load and a store a node more than std::forward_list's copy. One call of makeNode, so that
-    // GCC inlines it: with two (the first node apart), it made one out of line for both.
+    // a load and a store a node more than std::forward_list's copy. One call of makeNodeFrom:
+    // with two (the first node apart), GCC made makeNode out of line for both.
     chainBuilder made(alloc);
+    nodeRun<> run(poolToBorrow(alloc));
     nodeType<myType>** into = made.firstLink();
     nodeType<myType>* tail = nullptr;
     for (const nodeType<myType>* source = other.first; source != nullptr; source = source->link) {
-        nodeType<myType>* const node = makeNode(alloc, source->info);
+        nodeType<myType>* const node = makeNodeFrom(run, alloc, source->info);
         *into = node;
         into = &node->link;
         tail = node;
@@ -448,8 +550,9 @@ typename listStorage<myType, Allocator>::chain listStorage<myType, Allocator>::m
         }
     };
     LINKEDLISTS_TRY {
+        nodeRun<> run(poolToBorrow(alloc));
         for (int made = 0; made < other.count; ++made) {
-            void* const block = nodeTraits::allocate(alloc, 1);
+            void* const block = takeNode(run, alloc);
             ::new (block) void*(raw);
             raw = block;
         }

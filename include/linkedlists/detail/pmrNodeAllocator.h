@@ -11,6 +11,11 @@
 #include <linkedlists/detail/config.h>
 #include <linkedlists/detail/poolCore.h>
 
+namespace linkedlists {
+template <class T>
+class poolAllocator;
+}  // namespace linkedlists
+
 // The pmr aliases only name std::pmr::polymorphic_allocator; using one needs the resources of
 // <memory_resource>, which a program that makes a resource includes anyway. libstdc++ declares the
 // class in <string> (for std::pmr::string), as its <forward_list> does for std::pmr::forward_list,
@@ -79,6 +84,9 @@ public:
         }
     }
 
+    // The nodePool behind the resource, or null.
+    [[nodiscard]] poolCore* pool() const noexcept { return pool_; }
+
     // A copy of a list gets the default resource, as with polymorphic_allocator.
     [[nodiscard]] pmrNodeAllocator select_on_container_copy_construction() const noexcept {
         return pmrNodeAllocator();
@@ -99,6 +107,28 @@ struct storedNodeAllocator {
 template <class Node>
 struct storedNodeAllocator<std::pmr::polymorphic_allocator<Node>> {
     using type = pmrNodeAllocator<Node>;
+};
+#endif
+
+// The nodePool a list's node allocator calls directly, from which a run of nodes can borrow its
+// blocks (see blockRun): poolAllocator's, never null, and a pmrNodeAllocator's, null when its
+// resource is no pool. Every other allocator is called for each node.
+template <class NodeAllocator>
+struct directPool {
+    static constexpr bool reached = false;
+};
+template <class Node>
+struct directPool<poolAllocator<Node>> {
+    static constexpr bool reached = true;
+    static constexpr bool mayBeNull = false;
+    static poolCore* of(const poolAllocator<Node>& alloc) noexcept { return alloc.pool(); }
+};
+#if LINKEDLISTS_HAS_PMR
+template <class Node>
+struct directPool<pmrNodeAllocator<Node>> {
+    static constexpr bool reached = true;
+    static constexpr bool mayBeNull = true;
+    static poolCore* of(const pmrNodeAllocator<Node>& alloc) noexcept { return alloc.pool(); }
 };
 #endif
 
