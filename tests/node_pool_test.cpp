@@ -484,15 +484,16 @@ void expectEveryRunToGiveItsBlocksBack(nodePool& pool, countingUpstream& upstrea
         }
         EXPECT_EQ(list.size(), 3u) << "the list is as it was";
         EXPECT_EQ(listtest::copyBomb::live, liveBefore + 150 + 3) << "no element left behind";
+        // The chunks counted first: counting what the pool serves takes one more.
         const std::size_t inUse = source.size() + list.size();
-        EXPECT_EQ(blocksServedWithoutUpstream(pool, upstream, sizeof(node), alignof(node)),
-                  blocksInChunks(upstream, sizeof(node)) - inUse);
+        const std::size_t freeBlocks = blocksInChunks(upstream, sizeof(node)) - inUse;
+        EXPECT_EQ(blocksServedWithoutUpstream(pool, upstream, sizeof(node), alignof(node)), freeBlocks);
         // And the same run, whole: its nodes are all in the list, the rest back in the pool.
         List done = makeList();
         run(done, source, values);
         EXPECT_EQ(done.size(), 150u);
-        EXPECT_EQ(blocksServedWithoutUpstream(pool, upstream, sizeof(node), alignof(node)),
-                  blocksInChunks(upstream, sizeof(node)) - inUse - done.size());
+        const std::size_t freeAfter = blocksInChunks(upstream, sizeof(node)) - inUse - done.size();
+        EXPECT_EQ(blocksServedWithoutUpstream(pool, upstream, sizeof(node), alignof(node)), freeAfter);
     }
 }
 
@@ -566,8 +567,8 @@ TEST_F(overCountingUpstream, anElementThatAllocatesFromThePoolDuringARunGetsBloc
         EXPECT_EQ(std::adjacent_find(seen.begin(), seen.end()), seen.end()) << "a block handed out twice";
         EXPECT_EQ(seen.size(), 400u);
     }
-    EXPECT_EQ(blocksServedWithoutUpstream(pool, upstream, holdsABlock::bytes, 8),
-              blocksInChunks(upstream, holdsABlock::bytes) - 2 * source.size());
+    const std::size_t freeBlocks = blocksInChunks(upstream, holdsABlock::bytes) - 2 * source.size();
+    EXPECT_EQ(blocksServedWithoutUpstream(pool, upstream, holdsABlock::bytes, 8), freeBlocks);
 }
 
 // ---------------------------------------------------------------------------------------------
