@@ -24,6 +24,18 @@
 #include <linkedlists/detail/standardLibrary.h>
 #include <linkedlists/hardening.h>
 
+// Every call in the function inlined, and every call in those, down to the functions that are
+// never inlined (the pool's rare paths among them), whatever the compiler's estimate: for a loop
+// whose element's construction must not stay a call, in a program where GCC has used up what it
+// lets inlining grow the program by.
+#if defined(__GNUC__)
+#define LINKEDLISTS_FLATTEN __attribute__((flatten))
+#define LINKEDLISTS_STORAGE_COLD __attribute__((noinline, cold))
+#else
+#define LINKEDLISTS_FLATTEN
+#define LINKEDLISTS_STORAGE_COLD
+#endif
+
 namespace linkedlists::detail {
 
 // The run a list's loop that makes nodes one after another takes them from (see
@@ -252,7 +264,13 @@ protected:
     class chainBuilder {
     public:
         explicit chainBuilder(nodeAllocator& alloc) noexcept : alloc_(alloc) {}
-        ~chainBuilder() { releaseChainOf(alloc_, made_.head); }
+        // Once the chain is released, nothing: the rest, on the path of a failure only, stays out
+        // of line, even in a flattened loop.
+        ~chainBuilder() {
+            if (made_.head != nullptr) {
+                releaseUnfinished(alloc_, made_.head);
+            }
+        }
         chainBuilder(const chainBuilder&) = delete;
         chainBuilder& operator=(const chainBuilder&) = delete;
         chainBuilder(chainBuilder&&) = delete;
@@ -276,6 +294,11 @@ protected:
         }
 
     private:
+        LINKEDLISTS_STORAGE_COLD static void releaseUnfinished(nodeAllocator& alloc,
+                                                               nodeType<myType>* head) noexcept {
+            releaseChainOf(alloc, head);
+        }
+
         nodeAllocator& alloc_;
         chain made_{nullptr, nullptr, 0};
     };
@@ -295,6 +318,10 @@ protected:
     // leaves `other` as it was.
     static chain copiedChain(nodeAllocator& alloc, const listStorage& other);
     static chain movedChain(nodeAllocator& alloc, listStorage& other);
+    // copiedChain's loop over blocks `pool` lends, its element's copy always inlined (see
+    // LINKEDLISTS_FLATTEN).
+    LINKEDLISTS_FLATTEN static chain copiedChainOver(poolCore* pool, nodeAllocator& alloc,
+                                                     const listStorage& other);
 
     // `n` elements each made from `args` (copies of a value, or value-initialised for none), as a
     // detached chain. If an allocation or a construction throws, the nodes made so far are
@@ -521,14 +548,44 @@ typename listStorage<myType, Allocator>::chain listStorage<myType, Allocator>::c
     // builder's, which releases them all if a copy throws; the length is the other's. Through
     // the builder's add(), each node also tested for the first and counted, and with the
     // registers a string's copy needs, the builder's ends went to memory across each allocation:
-    // a load and a store a node more than std::forward_list's copy. One call of makeNodeFrom:
-    // with two (the first node apart), GCC made makeNode out of line for both.
+    // a load and a store a node more than std::forward_list's copy. One call of makeNode: with
+    // two (the first node apart), GCC made it out of line for both.
+    if constexpr (borrowsBlocks()) {
+        if (poolCore* const pool = poolToBorrow(alloc); !poolReach::mayBeNull || pool != nullptr) {
+            return copiedChainOver(pool, alloc, other);
+        }
+    }
     chainBuilder made(alloc);
-    nodeRun<> run(poolToBorrow(alloc));
     nodeType<myType>** into = made.firstLink();
     nodeType<myType>* tail = nullptr;
     for (const nodeType<myType>* source = other.first; source != nullptr; source = source->link) {
-        nodeType<myType>* const node = makeNodeFrom(run, alloc, source->info);
+        nodeType<myType>* const node = makeNode(alloc, source->info);
+        *into = node;
+        into = &node->link;
+        tail = node;
+    }
+    return made.releaseLinked(tail, other.count);
+}
+
+template <class myType, class Allocator>
+typename listStorage<myType, Allocator>::chain listStorage<myType, Allocator>::copiedChainOver(
+    poolCore* pool, nodeAllocator& alloc, const listStorage& other) {
+    // The same loop as copiedChain's, each node a step of the run. Flattened: in a long program
+    // GCC had used up what it lets inlining grow the program by before it came to this loop, and
+    // called a std::string's copy out of line in it, a call and its saved registers for each
+    // element. What is not done for each element (a new chunk, the run's end, the builder's
+    // release if a copy throws) is out of line, and so not pulled in with the copy.
+    chainBuilder made(alloc);
+    blockRun<sizeof(nodeType<myType>), alignof(nodeType<myType>)> run(pool);
+    nodeType<myType>** into = made.firstLink();
+    nodeType<myType>* tail = nullptr;
+    for (const nodeType<myType>* source = other.first; source != nullptr; source = source->link) {
+        auto* const node = static_cast<nodeType<myType>*>(run.take());
+        LINKEDLISTS_TRY { constructNode(alloc, node, source->info); }
+        LINKEDLISTS_CATCH_ALL {
+            run.putBack(node);
+            LINKEDLISTS_RETHROW;
+        }
         *into = node;
         into = &node->link;
         tail = node;
@@ -672,5 +729,8 @@ void listStorage<myType, Allocator>::swapWith(listStorage& other) {
 }
 
 }  // namespace linkedlists::detail
+
+#undef LINKEDLISTS_FLATTEN
+#undef LINKEDLISTS_STORAGE_COLD
 
 #endif  // LINKEDLISTS_DETAIL_LISTSTORAGE_H
