@@ -696,13 +696,15 @@ void orderedLinkedList<myType, Compare, Allocator>::mergeWalk(chain taken, Unlin
     };
     LINKEDLISTS_TRY {
         if (b != nullptr) {
+            node** at = &this->first;  // where b goes: after the last old node passed
             while (a != nullptr && walksPast(a->info, b->info)) {
                 prev = a;
+                at = &a->link;
                 a = a->link;
             }
             for (;;) {
                 node* next = b->link;
-                (prev == nullptr ? this->first : prev->link) = b;
+                *at = b;
                 b->link = a;
                 runPrev = prev;
                 prev = b;
@@ -732,6 +734,7 @@ void orderedLinkedList<myType, Compare, Allocator>::mergeWalk(chain taken, Unlin
                     prev = a;
                     a = a->link;
                 } while (a != nullptr && walksPast(a->info, b->info));
+                at = &prev->link;
             }
         }
     }
