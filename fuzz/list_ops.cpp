@@ -9,7 +9,8 @@
 //   low six bits   the operation (see `operation` below; codes past sortedSearch wrap around,
 //                  except 63, which takes the operation from the next byte among those after
 //                  sortedSearch, so that new operations leave the meaning of older inputs alone:
-//                  the byte's values from 224 on name the operations added after the first five)
+//                  the byte's values from 224 on name the operations added after the first five,
+//                  and its value 200 takes one byte more, which names one of those added last)
 //   bit 6          which of the two lists it works on (the other is the second party of a copy,
 //                  an assignment, a swap or a comparison)
 // The range operations take a count (0 to 7) from the next byte, then that many values. The
@@ -35,6 +36,14 @@
 // large for their blocks) or is skipped, against a model of the ints the elements hold; a
 // moved-from element left in a list shows as a value of its own.
 //
+// The operations added last move nodes between lists through node handles (extracted from any of
+// the three lists by position or, from a sorted one, by key; moved, swapped, assigned, given a
+// new value; inserted into any of them or dropped with the handle, which must release the node),
+// insert into the sorted list with good and bad hints, look up keys of another type where the
+// comparison takes them (two sessions have one that does), make either kind of list of the other
+// kind's nodes, and merge sorted lists whose comparison objects order differently, by the whole
+// value or by its group alone, so that the order of equivalent elements shows.
+//
 // The printers run in stream states read from the input (printProbe.h) against the loop
 // `os << element << ' '`, over the session's list or over a list of another element type made on
 // the spot. The pmr sessions put their lists over a resource that throws std::bad_alloc at the
@@ -57,6 +66,7 @@
 #include <sstream>
 #include <streambuf>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -135,20 +145,32 @@ enum class operation : std::uint8_t {
     assignBraced,              // operator=(std::initializer_list) with up to seven values
     predicatesOverReferences,  // sort, merge, unique and remove_if with callables taking T&
     spliceElement,             // splice_after of one element or a range, between lists or within one
-    count,                     // the number of operations, not one of them
+    // Named by the escape's byte newestEscape and one byte more (see below).
+    nodeHandles,        // a node extracted from one list into another, or dropped with its handle
+    hintedInsert,       // the sorted list's insert(hint, val), insert(hint, T&&) and emplace_hint
+    transparentLookup,  // the sorted list's searches with a key of another type
+    listFromList,       // either kind of list made of the other kind's nodes
+    mergeReordered,     // merge between sorted lists whose comparison objects order differently
+    count,              // the number of operations, not one of them
 };
 
 // Codes whose low six bits are this one take their operation from the next byte, among those
 // from printInState on; the other codes name the operations before it. Below laterEscapes the
 // byte names one of the first five escaped operations, as it always did; from there on, one of
-// those added after them.
+// the four added after them. Every value of that byte had a meaning, so the operations added
+// last take one it had that no input of the corpus used (newestEscape, which named printInState),
+// and one byte more, which names one of them.
 constexpr std::uint8_t escapeCode = 63;
 constexpr auto firstEscaped = static_cast<std::uint8_t>(operation::printInState);
 constexpr auto firstLater = static_cast<std::uint8_t>(operation::countConstruct);
+constexpr auto firstNewest = static_cast<std::uint8_t>(operation::nodeHandles);
 constexpr std::uint8_t earlierCount = firstLater - firstEscaped;
-constexpr std::uint8_t laterCount = static_cast<std::uint8_t>(operation::count) - firstLater;
+constexpr std::uint8_t laterCount = firstNewest - firstLater;
+constexpr std::uint8_t newestCount = static_cast<std::uint8_t>(operation::count) - firstNewest;
 constexpr std::uint8_t laterEscapes = 224;
+constexpr std::uint8_t newestEscape = 200;
 static_assert(firstEscaped <= escapeCode, "the direct codes must stay below the escape");
+static_assert(newestEscape < laterEscapes, "the newest operations' value is one of the first five's");
 
 constexpr std::size_t maxSteps = 2048;
 
@@ -171,6 +193,9 @@ operation operationOf(std::uint8_t code, byteReader& input) {
         return static_cast<operation>(low % firstEscaped);
     }
     const std::uint8_t which = input.next();
+    if (which == newestEscape) {
+        return static_cast<operation>(firstNewest + input.next() % newestCount);
+    }
     return static_cast<operation>(which < laterEscapes ? firstEscaped + which % earlierCount
                                                        : firstLater + (which - laterEscapes) % laterCount);
 }
@@ -322,8 +347,13 @@ struct bare {
     bare() = default;
     explicit bare(int value) : v(value) {}
 };
+// It also takes the int an element holds as a key, so that the sorted list's lookups by such a
+// key make no element.
 struct byValue {
+    using is_transparent = void;
     bool operator()(const bare& a, const bare& b) const { return a.v < b.v; }
+    bool operator()(const bare& a, int key) const { return a.v < key; }
+    bool operator()(int key, const bare& b) const { return key < b.v; }
 };
 
 // Sorts elements into three groups for remove_if, unique and the sorts by group.
@@ -342,6 +372,45 @@ void touch(std::string& val) { val = val.empty() ? "a" : val.substr(1); }
 void touch(fragile& val) { touch(val.v); }  // no copy, which could throw
 void touch(moveOnly& val) { touch(val.v); }
 void touch(bare& val) { touch(val.v); }
+
+// A comparison whose object says the order: ascending or descending, by the whole value or by its
+// group (keyOf) alone, under which the elements of a group are equivalent and the order of
+// equivalent elements shows. Two sorted lists of one type can so order differently.
+struct reorderedBy {
+    unsigned mode = 0;
+    template <class E>
+    bool operator()(const E& a, const E& b) const {
+        switch (mode % 4) {
+            case 0:
+                return a < b;
+            case 1:
+                return b < a;
+            case 2:
+                return keyOf(a) < keyOf(b);
+            default:
+                return keyOf(b) < keyOf(a);
+        }
+    }
+};
+
+// What inserting `values` one at a time, in their order, into a list holding `start` gives under
+// `comp`: each goes before the first element it is not ordered after.
+template <class T, class Compare>
+std::vector<T> insertedOneByOne(const Compare& comp, std::vector<T> start, const std::vector<T>& values) {
+    for (const T& val : values) {
+        start.insert(
+            std::partition_point(start.begin(), start.end(), [&](const T& x) { return comp(x, val); }), val);
+    }
+    return start;
+}
+
+// Whether a list is a sorted one whose comparison takes keys of other types than the element's.
+template <class List, class = void>
+struct takesOtherKeys : std::false_type {};
+template <class List>
+struct takesOtherKeys<List, std::void_t<typename List::key_compare::is_transparent>> : std::true_type {};
+
+constexpr std::ptrdiff_t offset(std::size_t index) { return static_cast<std::ptrdiff_t>(index); }
 
 // Equal as the model sees it: the same value, NaN the same as NaN, and -0.0 apart from 0.0.
 template <class T>
@@ -1246,9 +1315,416 @@ private:
                 }
                 break;
             }
+            case operation::nodeHandles: {
+                const std::uint8_t bytes[5] = {input.next(), input.next(), input.next(), input.next(),
+                                               input.next()};
+                moveNode(one, bytes);
+                break;
+            }
+            case operation::hintedInsert: {
+                // On the list of the other kind where the session's lists keep insertion order.
+                const std::uint8_t bytes[3] = {input.next(), input.next(), input.next()};
+                if constexpr (isSorted<List>) {
+                    insertWithHint(list, model, bytes);
+                } else {
+                    insertWithHint(*aux_, auxModel_, bytes);
+                }
+                break;
+            }
+            case operation::transparentLookup: {
+                const std::uint8_t what = input.next();
+                const std::uint8_t byte = input.next();
+                if constexpr (takesOtherKeys<List>::value) {
+                    lookUpOtherKeys(list, model, what, byte);
+                }
+                break;
+            }
+            case operation::listFromList:
+                listFromNodes(one, input.next());
+                break;
+            case operation::mergeReordered:
+                mergeReorderedLists(list, model, models_[other], input.next());
+                break;
             case operation::count:
                 break;
         }
+    }
+
+    // The list `which` names, with its model: this one, the other, or the list of the other kind.
+    template <class Visit>
+    void withList(std::size_t one, std::uint8_t which, Visit visit) {
+        if (which % 3 == 2) {
+            visit(*aux_, auxModel_);
+        } else {
+            const std::size_t k = which % 3 == 0 ? one : 1 - one;
+            visit(*lists_[k], models_[k]);
+        }
+    }
+
+    // Whether the lookups of a sorted list of kind L step over `val`, which is not ordered with
+    // itself: a NaN, under the default order.
+    template <class L>
+    static bool lookupSkips(const T& val) {
+        if constexpr (std::is_same_v<typename L::key_compare, std::less<T>> && std::is_floating_point_v<T>) {
+            return std::isnan(val);
+        } else {
+            return false;
+        }
+    }
+    // Where those lookups find `key` in the model: the first element not ordered before it, the
+    // walk stepping over those lookupSkips names; and whether that element is equivalent to it.
+    template <class L, class K>
+    static std::pair<std::size_t, bool> lookedUp(const L& sorted, const std::vector<T>& model, const K& key) {
+        const typename L::key_compare comp = sorted.key_comp();
+        std::size_t at = 0;
+        while (at < model.size() && (comp(model[at], key) || lookupSkips<L>(model[at]))) {
+            ++at;
+        }
+        bool keyOrdered = true;
+        if constexpr (std::is_same_v<K, T>) {
+            keyOrdered = !lookupSkips<L>(key);
+        }
+        return {at, at < model.size() && !comp(key, model[at]) && keyOrdered};
+    }
+
+    // nodeHandles: a node out of one of the three lists (after a position, at one, or on a sorted
+    // list by key) into one of them, the one it came from included, or dropped with its handle,
+    // which must release it. On the way the handle may be moved, swapped or assigned, and its
+    // element given another value. The node itself must arrive: the iterator returned is at the
+    // element the handle held, where the model puts it. A handle of an allocator unequal to the
+    // destination's is dropped. If the sorted list's insert throws, the handle must still hold the
+    // node, which goes back where it came from, as it was, so that the step leaves every list as
+    // it found it.
+    void moveNode(std::size_t one, const std::uint8_t (&bytes)[5]) {
+        using handleType = typename List::node_type;
+        static_assert(std::is_same_v<handleType, typename auxList::node_type>, "both kinds share node_type");
+        const std::uint8_t how = bytes[4];
+        const auto holds = [](const handleType& handle, const T* element) {
+            return element == nullptr ? handle.empty() : !handle.empty() && &handle.value() == element;
+        };
+        withList(one, bytes[0], [&](auto& source, std::vector<T>& sourceModel) {
+            using S = std::decay_t<decltype(source)>;
+            handleType handle;
+            std::size_t taken = 0;
+            if constexpr (isSorted<S>) {
+                if (how % 2 == 1) {
+                    const T key = valueFrom<T>(bytes[2]);
+                    const auto [at, found] = lookedUp(source, sourceModel, key);
+                    taken = at;
+                    guarded([&] { handle = source.extract(key); });
+                    if (handle.empty() == found) {
+                        fail("extract(key)", found ? "missed an element equivalent to the key"
+                                                   : "took an element not equivalent to the key");
+                    }
+                } else if (!sourceModel.empty()) {
+                    taken = bytes[2] % sourceModel.size();
+                    handle = source.extract(std::next(source.cbegin(), offset(taken)));
+                }
+            } else if (!sourceModel.empty()) {
+                taken = bytes[2] % sourceModel.size();
+                handle = source.extract_after(std::next(source.cbefore_begin(), offset(taken)));
+            }
+            std::optional<T> original;  // the element as it was in the list
+            std::optional<T> value;     // and as it goes on
+            if (!handle.empty()) {
+                if (!same(handle.value(), sourceModel[taken]) ||
+                    !(handle.get_allocator() == source.get_allocator())) {
+                    fail("extract", "the handle holds another element, or another allocator");
+                }
+                original.emplace(sourceModel[taken]);
+                value.emplace(sourceModel[taken]);
+                sourceModel.erase(sourceModel.begin() + offset(taken));
+                if (&handle.value() == keptAddress_) {
+                    keptAddress_ = nullptr;
+                }
+                if (how / 2 % 2 == 1) {
+                    touch(handle.value());
+                    touch(*value);
+                }
+            }
+            const T* const element = handle.empty() ? nullptr : &handle.value();
+            switch (how / 4 % 4) {
+                case 1: {
+                    handleType moved(std::move(handle));
+                    const bool passed = holds(handle, nullptr) && holds(moved, element);
+                    handle = std::move(moved);
+                    if (!passed || !holds(moved, nullptr) || !holds(handle, element)) {
+                        fail("node_type", "a move did not pass the node on, or left it behind");
+                    }
+                    break;
+                }
+                case 2: {
+                    handleType empty;
+                    swap(handle, empty);
+                    const bool passed = holds(handle, nullptr) && holds(empty, element);
+                    handle.swap(empty);
+                    if (!passed || !holds(empty, nullptr) || !holds(handle, element)) {
+                        fail("node_type", "swap did not exchange the nodes");
+                    }
+                    break;
+                }
+                case 3: {
+                    handleType& alias = handle;
+                    handle = std::move(alias);
+                    if (!holds(handle, element)) {
+                        fail("node_type", "assigned to itself, the handle lost its node");
+                    }
+                    break;
+                }
+                default:
+                    break;
+            }
+            const std::uint8_t to = bytes[1] % 4;
+            if (to == 3) {
+                if (how / 16 % 2 == 1) {
+                    handle = handleType();  // releases the node here, else the destructor does
+                    if (!handle.empty()) {
+                        fail("node_type", "assigned an empty handle, the handle is not empty");
+                    }
+                }
+                return;
+            }
+            withList(one, to, [&](auto& dest, std::vector<T>& destModel) {
+                using D = std::decay_t<decltype(dest)>;
+                if (value && !(handle.get_allocator() == dest.get_allocator())) {
+                    return;  // dropped
+                }
+                typename D::const_iterator at;
+                std::size_t place = 0;
+                if constexpr (isSorted<D>) {
+                    guarded([&] {
+                        try {
+                            at = dest.insert(std::move(handle));
+                        } catch (const fragileFailure&) {
+                            if (!holds(handle, element)) {
+                                fail("insert(node_type&&)",
+                                     "the handle lost its node to a throwing comparison");
+                            }
+                            handle.value() = *original;
+                            if constexpr (isSorted<S>) {
+                                source.insert(std::move(handle));
+                            } else {
+                                source.insert_after(std::next(source.cbefore_begin(), offset(taken)),
+                                                    std::move(handle));
+                            }
+                            throw;
+                        }
+                    });
+                    if (!value) {
+                        if (at != dest.cend()) {
+                            fail("insert(node_type&&)", "an empty handle did not give end()");
+                        }
+                        return;
+                    }
+                    place = modelInsert(&dest, destModel, *value);
+                } else {
+                    place = bytes[3] % (destModel.size() + 1);
+                    const auto pos = std::next(dest.cbefore_begin(), offset(place));
+                    at = dest.insert_after(pos, std::move(handle));
+                    if (!value) {
+                        if (at != pos) {
+                            fail("insert_after(pos, node_type&&)", "an empty handle did not give pos");
+                        }
+                        return;
+                    }
+                    destModel.insert(destModel.begin() + offset(place), *value);
+                }
+                if (!handle.empty() || &*at != element || std::distance(dest.cbegin(), at) != offset(place)) {
+                    fail("insert(node_type&&) or insert_after(pos, node_type&&)",
+                         "the iterator returned is not at the handle's node where insert puts it, or the "
+                         "handle kept it");
+                }
+            });
+        });
+    }
+
+    // hintedInsert on a sorted list: the list insert(val) gives, whatever the hint (any position
+    // from before_begin() to end(), the element the new one follows, or the one it precedes), and
+    // the iterator returned at the new element, which among equal ones comes first.
+    template <class L>
+    void insertWithHint(L& sorted, std::vector<T>& model, const std::uint8_t (&bytes)[3]) {
+        const T val = valueFrom<T>(bytes[2]);
+        std::vector<T> expected = model;
+        const std::size_t place = modelInsert(&sorted, expected, val);
+        std::size_t hintAt = place;  // steps from before_begin()
+        if (bytes[0] / 3 % 3 == 0) {
+            hintAt = bytes[1] % (model.size() + 2);
+        } else if (bytes[0] / 3 % 3 == 2) {
+            ++hintAt;
+        }
+        const auto hint = std::next(sorted.cbefore_begin(), offset(hintAt));
+        typename L::const_iterator at;
+        if (bytes[0] % 3 == 0) {
+            guarded([&] { at = sorted.insert(hint, val); });
+        } else if (bytes[0] % 3 == 1) {
+            T moving = val;
+            guarded([&] { at = sorted.insert(hint, std::move(moving)); });
+        } else {
+            guarded([&] {
+                if constexpr (std::is_same_v<T, std::string>) {
+                    at = sorted.emplace_hint(hint, val.data(), val.size());
+                } else if constexpr (fragileElements) {
+                    at = sorted.emplace_hint(hint, val.v);
+                } else {
+                    at = sorted.emplace_hint(hint, val);
+                }
+            });
+        }
+        model = std::move(expected);
+        if (std::distance(sorted.cbegin(), at) != offset(place) || !same(*at, val)) {
+            fail("insert(hint, val) or emplace_hint", "the iterator returned is not at the new element");
+        }
+    }
+
+    // transparentLookup, where the comparison takes keys of other types: the lookups with such a
+    // key against the model (an int list's key 2.5 is no 2, a prefix of a text mostly no element),
+    // and, by `what`, extract by the key, the node going back into the list.
+    template <class L>
+    void lookUpOtherKeys(L& sorted, std::vector<T>& model, std::uint8_t what, std::uint8_t byte) {
+        const T val = valueFrom<T>(byte);
+        const auto withKey = [&](const auto& key) {
+            const typename L::key_compare comp = sorted.key_comp();
+            const auto from = [&sorted](auto it) { return std::distance(sorted.cbegin(), it); };
+            const auto lower = lookedUp(sorted, model, key).first;
+            auto upper = lower;
+            while (upper < model.size() && !comp(key, model[upper])) {
+                ++upper;
+            }
+            const auto range = sorted.equal_range(key);
+            if (from(sorted.lower_bound(key)) != offset(lower) ||
+                from(sorted.upper_bound(key)) != offset(upper) || from(range.first) != offset(lower) ||
+                from(range.second) != offset(upper) ||
+                from(sorted.find(key)) != offset(lower != upper ? lower : model.size()) ||
+                sorted.contains(key) != (lower != upper)) {
+                fail("lookups by a key of another type", "disagree with the model");
+            }
+            if (what / 4 % 2 == 1) {
+                typename L::node_type handle = sorted.extract(key);
+                if (handle.empty() != (lower == upper) ||
+                    (!handle.empty() && !same(handle.value(), model[lower]))) {
+                    fail("extract by a key of another type", "took another element, or none");
+                }
+                if (!handle.empty()) {
+                    const T* const element = &handle.value();
+                    if (element == keptAddress_) {
+                        keptAddress_ = nullptr;
+                    }
+                    const T taken = model[lower];
+                    model.erase(model.begin() + offset(lower));
+                    const auto back = sorted.insert(std::move(handle));
+                    if (from(back) != offset(modelInsert(&sorted, model, taken)) || &*back != element) {
+                        fail("insert(node_type&&)", "the node went elsewhere");
+                    }
+                }
+            }
+        };
+        if constexpr (std::is_same_v<T, int>) {
+            if (what % 2 == 0) {
+                withKey(static_cast<long long>(val));
+            } else {
+                withKey(val + (what / 2 % 2 == 0 ? 0.0 : 0.5));
+            }
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            if (what % 2 == 0) {
+                withKey(std::string_view(val).substr(0, what / 8 % (val.size() + 2)));
+            } else {
+                withKey(val.c_str());
+            }
+        }
+    }
+
+    // listFromList: the list of the other kind made of this list's nodes, or this list made of
+    // its nodes; the sorted list orders them as inserting them one at a time would, the
+    // insertion-order list keeps the order they stood in. The list they leave is empty. If a
+    // comparison throws, every element must be back in the list it was to leave.
+    void listFromNodes(std::size_t one, std::uint8_t what) {
+        if (what % 2 == 0) {
+            fromNodes(aux_, *lists_[one], models_[one], auxModel_);
+        } else {
+            if (one == 0) {
+                keptAddress_ = nullptr;
+            }
+            fromNodes(lists_[one], *aux_, auxModel_, models_[one]);
+        }
+    }
+    template <class To, class From>
+    void fromNodes(std::optional<To>& slot, From& source, std::vector<T>& sourceModel, std::vector<T>& made) {
+        const typename From::allocator_type alloc = source.get_allocator();
+        std::vector<T> expected;
+        if constexpr (isSorted<To>) {
+            modelRangeInsert(static_cast<To*>(nullptr), expected, sourceModel);
+        } else {
+            expected = sourceModel;
+        }
+        slot.reset();
+        made.clear();
+        bool threw = false;
+        guarded([&] {
+            try {
+                if constexpr (isSorted<To>) {
+                    slot.emplace(std::move(source), typename To::key_compare());
+                } else {
+                    slot.emplace(std::move(source));
+                }
+            } catch (const fragileFailure&) {
+                threw = true;
+            }
+        });
+        if (threw) {
+            std::vector<T> left = elementsOf(source);
+            if (!sameElements(left, sourceModel)) {
+                fail("a list made of another's nodes",
+                     "after a throw not every element is back in the source");
+            }
+            sourceModel = std::move(left);
+            slot.emplace(alloc);
+            return;
+        }
+        if (!source.empty() || !(slot->get_allocator() == alloc)) {
+            fail("a list made of another's nodes",
+                 "the source is not empty, or the list has another allocator");
+        }
+        made = std::move(expected);
+        sourceModel.clear();
+    }
+
+    // mergeReordered: sorted lists of the two models' elements under comparison objects that order
+    // differently (reorderedBy), so that the nodes merged come out of the order of the list they
+    // go into: the result is what inserting them one at a time, in their order, gives. The range
+    // insertion that fills the lists must give what one-by-one insertion gives too.
+    void mergeReorderedLists(const List& list, const std::vector<T>& model, const std::vector<T>& otherModel,
+                             std::uint8_t modes) {
+        const reorderedBy mine{modes % 4U};
+        const reorderedBy theirs{modes / 4 % 4U};
+        // A NaN is ordered with nothing by <; its group orders it.
+        const bool wholeValues = mine.mode < 2 || theirs.mode < 2;
+        if (model.size() + otherModel.size() > 1024 ||
+            (wholeValues && (!withoutNaN(model) || !withoutNaN(otherModel)))) {
+            return;
+        }
+        using reordered = orderedLinkedList<T, reorderedBy, typename List::allocator_type>;
+        reordered into(mine, list.get_allocator());
+        reordered from(theirs, list.get_allocator());
+        into.insert(model.begin(), model.end());
+        from.insert(otherModel.begin(), otherModel.end());
+        const std::vector<T> intoModel = insertedOneByOne(mine, {}, model);
+        const std::vector<T> fromModel = insertedOneByOne(theirs, {}, otherModel);
+        if (!same(elementsOf(into), intoModel) || !same(elementsOf(from), fromModel)) {
+            fail("insert(begin, end) under a comparison object", "not what inserting one at a time gives");
+        }
+        // With no failure armed: a comparison that throws while merge compares a node with the one
+        // it placed before it loses that node, which merge has yet to give back.
+        into.merge(from);
+        if (!from.empty() || !same(elementsOf(into), insertedOneByOne(mine, intoModel, fromModel))) {
+            fail("merge under comparison objects that differ", "not what inserting one at a time gives");
+        }
+    }
+
+    // Whether two vectors hold the same elements, in any order.
+    static bool sameElements(std::vector<T> a, std::vector<T> b) {
+        std::sort(a.begin(), a.end(), less);
+        std::sort(b.begin(), b.end(), less);
+        return same(a, b);
     }
 
     // The values a grow step adds: as the other operations make them, or, by `kind`, numbers of
@@ -1392,6 +1868,7 @@ private:
             case operation::moveWithAllocator:
             case operation::countConstruct:
             case operation::assignBraced:
+            case operation::hintedInsert:
                 return true;
             default:
                 return false;
@@ -1885,8 +2362,218 @@ private:
                 }
                 break;
             }
+            case operation::nodeHandles: {
+                const std::uint8_t bytes[5] = {input.next(), input.next(), input.next(), input.next(),
+                                               input.next()};
+                moveNode(one, bytes);
+                break;
+            }
+            case operation::hintedInsert: {
+                const std::uint8_t bytes[3] = {input.next(), input.next(), input.next()};
+                if constexpr (sorted) {
+                    insertWithHint(list, model, bytes);
+                }
+                break;
+            }
+            case operation::transparentLookup: {
+                const std::uint8_t what = input.next();
+                const int key = valueFrom<int>(input.next());
+                if constexpr (takesOtherKeys<List>::value) {
+                    lookUpByInt(list, model, what, key);
+                }
+                break;
+            }
+            case operation::listFromList:
+                input.next();
+                throughOtherKind(one);
+                break;
+            case operation::mergeReordered:
+                input.next();
+                break;  // the elements need copies
             default:
                 break;  // what needs copies or printing, or reads no element
+        }
+    }
+
+    // nodeHandles: a node out of this list or the other (after a position, at one, or on a
+    // sorted list by key: an element, or where the comparison takes it, the int alone) into
+    // either, or dropped with its handle, which must release it; its element may be given another
+    // value on the way. The iterator returned must be at the handle's element, where the model
+    // puts it. Between the two pools' lists the handle is dropped.
+    void moveNode(std::size_t one, const std::uint8_t (&bytes)[5]) {
+        const std::uint8_t how = bytes[4];
+        const std::size_t from = bytes[0] % 2 == 0 ? one : 1 - one;
+        List& source = *lists_[from];
+        std::vector<int>& sourceModel = models_[from];
+        typename List::node_type handle;
+        std::size_t taken = 0;
+        if constexpr (sorted) {
+            if (how % 2 == 1) {
+                const int key = valueFrom<int>(bytes[2]);
+                taken = static_cast<std::size_t>(std::find_if(sourceModel.begin(), sourceModel.end(),
+                                                              [key](int x) { return !(x < key); }) -
+                                                 sourceModel.begin());
+                const bool found = taken < sourceModel.size() && sourceModel[taken] == key;
+                if constexpr (takesOtherKeys<List>::value) {
+                    handle = how / 2 % 2 == 0 ? source.extract(key) : source.extract(E(key));
+                } else {
+                    handle = source.extract(E(key));
+                }
+                if (handle.empty() == found) {
+                    fail("extract(key)", found ? "missed an element equivalent to the key"
+                                               : "took an element not equivalent to the key");
+                }
+            } else if (!sourceModel.empty()) {
+                taken = bytes[2] % sourceModel.size();
+                handle = source.extract(std::next(source.cbegin(), offset(taken)));
+            }
+        } else if (!sourceModel.empty()) {
+            taken = bytes[2] % sourceModel.size();
+            handle = source.extract_after(std::next(source.cbefore_begin(), offset(taken)));
+        }
+        int value = 0;
+        const E* const element = handle.empty() ? nullptr : &handle.value();
+        if (element != nullptr) {
+            if (element->v != sourceModel[taken]) {
+                fail("extract", "the handle holds another element");
+            }
+            value = sourceModel[taken];
+            sourceModel.erase(sourceModel.begin() + offset(taken));
+            if (how / 4 % 2 == 1) {
+                touch(handle.value());
+                touch(value);
+            }
+        }
+        const std::size_t to = bytes[1] % 3;
+        List& dest = *lists_[to == 0 ? one : 1 - one];
+        std::vector<int>& destModel = models_[to == 0 ? one : 1 - one];
+        if (to == 2 || (element != nullptr && !(handle.get_allocator() == dest.get_allocator()))) {
+            if (how / 8 % 2 == 1) {
+                handle = typename List::node_type();
+            }
+            return;
+        }
+        typename List::const_iterator at;
+        std::size_t place = 0;
+        if constexpr (sorted) {
+            at = dest.insert(std::move(handle));
+            if (element == nullptr) {
+                if (at != dest.cend()) {
+                    fail("insert(node_type&&)", "an empty handle did not give end()");
+                }
+                return;
+            }
+            place = add(destModel, value);
+        } else {
+            place = bytes[3] % (destModel.size() + 1);
+            const auto pos = std::next(dest.cbefore_begin(), offset(place));
+            at = dest.insert_after(pos, std::move(handle));
+            if (element == nullptr) {
+                if (at != pos) {
+                    fail("insert_after(pos, node_type&&)", "an empty handle did not give pos");
+                }
+                return;
+            }
+            destModel.insert(destModel.begin() + offset(place), value);
+        }
+        if (!handle.empty() || &*at != element || std::distance(dest.cbegin(), at) != offset(place)) {
+            fail("insert(node_type&&) or insert_after(pos, node_type&&)",
+                 "the iterator returned is not at the handle's node where insert puts it, or the handle "
+                 "kept it");
+        }
+    }
+
+    // hintedInsert: insert(hint, E&&) and emplace_hint from the int, with any hint, the element
+    // the new one follows, or the one it precedes: the list insert gives, and the iterator
+    // returned at the new element.
+    void insertWithHint(List& list, std::vector<int>& model, const std::uint8_t (&bytes)[3]) {
+        const int val = valueFrom<int>(bytes[2]);
+        std::vector<int> expected = model;
+        const std::size_t place = add(expected, val);
+        std::size_t hintAt = place;  // steps from before_begin()
+        if (bytes[0] / 2 % 3 == 0) {
+            hintAt = bytes[1] % (model.size() + 2);
+        } else if (bytes[0] / 2 % 3 == 2) {
+            ++hintAt;
+        }
+        const auto hint = std::next(list.cbefore_begin(), offset(hintAt));
+        const auto at = bytes[0] % 2 == 0 ? list.insert(hint, E(val)) : list.emplace_hint(hint, val);
+        model = std::move(expected);
+        if (std::distance(list.cbegin(), at) != offset(place) || at->v != val) {
+            fail("insert(hint, E&&) or emplace_hint", "the iterator returned is not at the new element");
+        }
+    }
+
+    // transparentLookup: the lookups by the int alone, which the comparison takes, against the
+    // model; by `what`, extract by it too, the node going back into the list.
+    void lookUpByInt(List& list, std::vector<int>& model, std::uint8_t what, int key) {
+        const auto from = [&list](auto it) { return std::distance(list.cbegin(), it); };
+        const auto lower =
+            std::find_if(model.begin(), model.end(), [key](int x) { return !(x < key); }) - model.begin();
+        const auto upper =
+            std::find_if(model.begin() + lower, model.end(), [key](int x) { return key < x; }) -
+            model.begin();
+        const auto range = list.equal_range(key);
+        if (from(list.lower_bound(key)) != lower || from(list.upper_bound(key)) != upper ||
+            from(range.first) != lower || from(range.second) != upper ||
+            from(list.find(key)) != (lower != upper ? lower : offset(model.size())) ||
+            list.contains(key) != (lower != upper)) {
+            fail("lookups by the int alone", "disagree with the model");
+        }
+        if (what % 2 == 1) {
+            typename List::node_type handle = list.extract(key);
+            if (handle.empty() != (lower == upper)) {
+                fail("extract by the int alone", "took an element, or none, against the model");
+            }
+            if (!handle.empty()) {
+                const E* const element = &handle.value();
+                model.erase(model.begin() + lower);
+                const auto back = list.insert(std::move(handle));
+                if (from(back) != offset(add(model, key)) || &*back != element) {
+                    fail("insert(node_type&&)", "the node went elsewhere");
+                }
+            }
+        }
+    }
+
+    // listFromList: the list's nodes into a list of the other kind and back. Made of the sorted
+    // list's nodes, the insertion-order list keeps their order; made of those, the sorted list
+    // orders them as inserting them one at a time would. Each list left behind is empty.
+    void throughOtherKind(std::size_t one) {
+        List& list = *lists_[one];
+        std::vector<int>& model = models_[one];
+        const typename List::allocator_type alloc = list.get_allocator();
+        const auto expectHolds = [this](const auto& made, const std::vector<int>& expected) {
+            std::vector<int> held;
+            for (const E& element : made) {
+                held.push_back(element.v);
+            }
+            if (held != expected) {
+                fail("a list made of another's nodes", "holds other elements, or in another order");
+            }
+        };
+        if constexpr (sorted) {
+            unorderedLinkedList<E, typename List::allocator_type> loose(std::move(list));
+            expectHolds(loose, model);
+            expectHolds(list, {});
+            lists_[one].reset();
+            lists_[one].emplace(std::move(loose), typename List::key_compare());
+            expectHolds(loose, {});
+        } else {
+            using order = std::conditional_t<std::is_same_v<E, bare>, byValue, std::less<E>>;
+            orderedLinkedList<E, order, typename List::allocator_type> ordered(std::move(list));
+            model = listtest::expectedOrder<intOrder>(model);
+            expectHolds(ordered, model);
+            expectHolds(list, {});
+            lists_[one].reset();
+            lists_[one].emplace(std::move(ordered));
+            expectHolds(ordered, {});
+        }
+        if constexpr (sorted) {
+            model = listtest::expectedOrder<intOrder>(model);
+        }
+        if (!(lists_[one]->get_allocator() == alloc)) {
+            fail("a list made of another's nodes", "took another allocator");
         }
     }
 
@@ -1955,12 +2642,14 @@ private:
         }
     }
 
-    // The model's own insertion: at the end, or where the sorted list puts the value.
-    static void add(std::vector<int>& model, int val) {
+    // The model's own insertion: at the end, or where the sorted list puts the value. Returns the
+    // index it has.
+    static std::size_t add(std::vector<int>& model, int val) {
         if constexpr (sorted) {
-            listtest::modelInsert(static_cast<intOrder*>(nullptr), model, val);
+            return listtest::modelInsert(static_cast<intOrder*>(nullptr), model, val);
         } else {
             model.push_back(val);
+            return model.size() - 1;
         }
     }
 
@@ -2116,6 +2805,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     session<unorderedLinkedList<fragile>, fragile>("insertion-order list of throwing elements")
         .run(byteReader(data, size));
     session<unorderedLinkedList<std::string>, std::string>("insertion-order list of text")
+        .run(byteReader(data, size));
+    // Comparisons that take keys of other types: std::string_view and const char* for the texts,
+    // long long and double for the ints.
+    session<orderedLinkedList<std::string, std::less<>>, std::string>("sorted list of text under std::less<>")
+        .run(byteReader(data, size));
+    session<orderedLinkedList<int, std::greater<>>, int>("descending sorted list of int under std::greater<>")
         .run(byteReader(data, size));
 
 #if LINKEDLISTS_HAS_PMR

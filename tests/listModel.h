@@ -121,7 +121,8 @@ std::string written(Action action) {
 // The order a list of the given kind keeps, as a model: the sorted list puts a new element before
 // the first one that is not less than it (by the very tests it uses: under the default order
 // `>=` against the first element and `<` along the walk, which places a NaN as the list does),
-// the insertion-order list appends. expectedOrder starts from `model`, the elements already there.
+// the insertion-order list appends. modelInsert returns the index the new element has;
+// expectedOrder starts from `model`, the elements already there.
 template <class T, class Compare>
 bool modelGoesBeforeHead(const T& element, const T& val) {
     if constexpr (std::is_same_v<Compare, std::less<T>>) {
@@ -131,7 +132,7 @@ bool modelGoesBeforeHead(const T& element, const T& val) {
     }
 }
 template <class T, class Compare, class Allocator>
-void modelInsert(orderedLinkedList<T, Compare, Allocator>*, std::vector<T>& model, const T& val) {
+std::size_t modelInsert(orderedLinkedList<T, Compare, Allocator>*, std::vector<T>& model, const T& val) {
     std::size_t at = 0;
     if (!model.empty() && !modelGoesBeforeHead<T, Compare>(model[0], val)) {
         at = 1;
@@ -140,10 +141,12 @@ void modelInsert(orderedLinkedList<T, Compare, Allocator>*, std::vector<T>& mode
         }
     }
     model.insert(model.begin() + static_cast<std::ptrdiff_t>(at), val);
+    return at;
 }
 template <class T, class Allocator>
-void modelInsert(unorderedLinkedList<T, Allocator>*, std::vector<T>& model, const T& val) {
+std::size_t modelInsert(unorderedLinkedList<T, Allocator>*, std::vector<T>& model, const T& val) {
     model.push_back(val);
+    return model.size() - 1;
 }
 
 // What the range insertion gives, as its reference describes it: the insertion-order list
