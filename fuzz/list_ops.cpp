@@ -1691,7 +1691,9 @@ private:
     // mergeReordered: sorted lists of the two models' elements under comparison objects that order
     // differently (reorderedBy), so that the nodes merged come out of the order of the list they
     // go into: the result is what inserting them one at a time, in their order, gives. The range
-    // insertion that fills the lists must give what one-by-one insertion gives too.
+    // insertion that fills the lists must give what one-by-one insertion gives too. If a
+    // comparison throws, the list merged into is in order, each list's size is its length, and
+    // every element is in one of the two.
     void mergeReorderedLists(const List& list, const std::vector<T>& model, const std::vector<T>& otherModel,
                              std::uint8_t modes) {
         const reorderedBy mine{modes % 4U};
@@ -1712,9 +1714,28 @@ private:
         if (!same(elementsOf(into), intoModel) || !same(elementsOf(from), fromModel)) {
             fail("insert(begin, end) under a comparison object", "not what inserting one at a time gives");
         }
-        // With no failure armed: a comparison that throws while merge compares a node with the one
-        // it placed before it loses that node, which merge has yet to give back.
-        into.merge(from);
+        bool threw = false;
+        guarded([&] {
+            try {
+                into.merge(from);
+            } catch (const fragileFailure&) {
+                threw = true;
+            }
+        });
+        if (threw) {
+            std::vector<T> held = elementsOf(into);
+            const std::vector<T> rest = elementsOf(from);
+            std::vector<T> both = intoModel;
+            both.insert(both.end(), fromModel.begin(), fromModel.end());
+            const bool counted = into.size() == held.size() && from.size() == rest.size();
+            const bool inOrder = std::is_sorted(held.begin(), held.end(), mine);
+            held.insert(held.end(), rest.begin(), rest.end());
+            if (!counted || !inOrder || !sameElements(held, both)) {
+                fail("merge under comparison objects that differ",
+                     "after a throw an element is lost, a count is wrong, or the list is out of order");
+            }
+            return;
+        }
         if (!from.empty() || !same(elementsOf(into), insertedOneByOne(mine, intoModel, fromModel))) {
             fail("merge under comparison objects that differ", "not what inserting one at a time gives");
         }
