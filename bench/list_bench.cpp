@@ -504,8 +504,9 @@ void destroyWith(benchmark::State& state) {
     finish(state);
 }
 
-// Draining from the front: deleting 0, 1, 2, ... from a list that holds them in that order.
-template <class Impl>
+// Draining from the front: deleting 0, 1, 2, ... from a list that holds them in that order, or,
+// with `popFront`, pop_front until it is empty, as a program that empties a list as a queue does.
+template <class Impl, bool popFront = false>
 void drainWith(benchmark::State& state) {
     freshHeap();
     Impl impl;
@@ -519,28 +520,11 @@ void drainWith(benchmark::State& state) {
         list.emplace(impl.make());
         appendCounting(*list, n);
         state.ResumeTiming();
-        drainCounting(*list, n);
-        benchmark::DoNotOptimize(&*list);
-    }
-    finish(state);
-}
-
-// The same with pop_front, as a program that empties a list as a queue does.
-template <class Impl>
-void popWith(benchmark::State& state) {
-    freshHeap();
-    Impl impl;
-    const int n = static_cast<int>(state.range(0));
-    std::optional<typename Impl::list> list;
-    for (auto _ : state) {
-        state.PauseTiming();
-        list.reset();
-        impl.renew();
-        freshHeap();
-        list.emplace(impl.make());
-        appendCounting(*list, n);
-        state.ResumeTiming();
-        popCounting(*list);
+        if constexpr (popFront) {
+            popCounting(*list);
+        } else {
+            drainCounting(*list, n);
+        }
         benchmark::DoNotOptimize(&*list);
     }
     finish(state);
@@ -824,7 +808,7 @@ struct drainOperation {
 };
 template <class Impl>
 struct popOperation {
-    static void run(benchmark::State& state) { popWith<Impl>(state); }
+    static void run(benchmark::State& state) { drainWith<Impl, true>(state); }
 };
 // Registered before main runs, in this order, after the benchmarks above.
 const bool poolBenchmarks = [] {
