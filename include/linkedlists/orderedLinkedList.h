@@ -172,17 +172,17 @@ public:
     /// True when some element == val. O(n): the walk does not stop early at a greater element,
     /// so an absent value costs a whole walk. Never copies or allocates. The constant overload
     /// is linkedListType's, which walks alike.
-    const bool search(const typename base::comparedElement& val) override;
+    const bool search(const typename base::comparedElement& val) final;
     /// \overload
     using base::search;
 
     /// Adds a copy of val immediately before the first element that is not less than it, or at
     /// the end when there is none. O(n). If the allocation, the copy or a comparison throws, the
     /// list is unchanged; std::length_error when the list already holds max_size() elements.
-    void insert(const typename base::copiedElement& val) override;
+    void insert(const typename base::copiedElement& val) final;
 
     /// The same as insert(): the element goes to its place in the order.
-    void insertLast(const typename base::copiedElement& val) override;
+    void insertLast(const typename base::copiedElement& val) final;
 
     /// Adds copies of the elements of [begin, end): the list that inserting them one at a time
     /// would give, equal elements included. O(k log k + n) for k new elements into n: the new
@@ -361,7 +361,7 @@ public:
     /// On an empty list writes "Cannot delete from an empty list." and a line break to std::cout;
     /// when no element equals val, "The item to be deleted is not in the list." and a line break.
     /// O(n), never allocates; the list is unchanged when a message is written.
-    void deleteNode(const typename base::comparedElement& val) override;
+    void deleteNode(const typename base::comparedElement& val) final;
 
     /// Replaces the contents with copies of `otherList`'s elements, and keeps this list sorted:
     /// when they already stand in this list's order they keep it exactly, O(n + m); otherwise the
@@ -595,7 +595,8 @@ void orderedLinkedList<myType, Compare, Allocator>::insert(const typename base::
 }
 
 template <class myType, class Compare, class Allocator>
-void orderedLinkedList<myType, Compare, Allocator>::insertLast(const typename base::copiedElement& val) {
+inline void orderedLinkedList<myType, Compare, Allocator>::insertLast(
+    const typename base::copiedElement& val) {
     orderedLinkedList::insert(val);
 }
 

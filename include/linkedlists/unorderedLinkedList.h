@@ -117,16 +117,16 @@ public:
 
     /// True when some element == val. O(n); never copies or allocates. The constant overload is
     /// linkedListType's, which walks alike.
-    const bool search(const typename base::comparedElement& val) override;
+    const bool search(const typename base::comparedElement& val) final;
     /// \overload
     using base::search;
 
     /// Appends a copy of val after the final element. O(1). If the allocation or the copy throws,
     /// the list is unchanged; std::length_error when the list already holds max_size() elements.
-    void insert(const typename base::copiedElement& val) override;
+    void insert(const typename base::copiedElement& val) final;
 
     /// The same as insert(): appends a copy of val. O(1).
-    void insertLast(const typename base::copiedElement& val) override;
+    void insertLast(const typename base::copiedElement& val) final;
 
     /// Appends copies of the elements of [begin, end), in their order. O(k); input iterators are
     /// enough, and the range may be the list's own. Strong: if an allocation or a copy throws, or
@@ -398,7 +398,7 @@ public:
     /// when no element equals val, "The item to be deleted is not in the list." and a line break.
     /// O(n) to find the element, O(1) to unlink it; never allocates; the list is unchanged when a
     /// message is written.
-    void deleteNode(const typename base::comparedElement& val) override;
+    void deleteNode(const typename base::comparedElement& val) final;
 
     /// Iterators that reach the elements as modifiable, first to last. O(1), never throw. The
     /// const overloads, cbegin() and cend() give const_iterator.
@@ -536,7 +536,7 @@ const bool unorderedLinkedList<myType, Allocator>::search(const typename base::c
 }
 
 template <class myType, class Allocator>
-void unorderedLinkedList<myType, Allocator>::insert(const typename base::copiedElement& val) {
+inline void unorderedLinkedList<myType, Allocator>::insert(const typename base::copiedElement& val) {
     if constexpr (std::is_copy_constructible_v<myType>) {
         LINKEDLISTS_INVARIANTS(unorderedLinkedList, "insert");
         this->checkRoom(1);
@@ -547,7 +547,7 @@ void unorderedLinkedList<myType, Allocator>::insert(const typename base::copiedE
 }
 
 template <class myType, class Allocator>
-void unorderedLinkedList<myType, Allocator>::insertLast(const typename base::copiedElement& val) {
+inline void unorderedLinkedList<myType, Allocator>::insertLast(const typename base::copiedElement& val) {
     unorderedLinkedList::insert(val);
 }
 
