@@ -601,7 +601,8 @@ inline void orderedLinkedList<myType, Compare, Allocator>::insertLast(
 }
 
 template <class myType, class Compare, class Allocator>
-void orderedLinkedList<myType, Compare, Allocator>::deleteNode(const typename base::comparedElement& val) {
+inline void orderedLinkedList<myType, Compare, Allocator>::deleteNode(
+    const typename base::comparedElement& val) {
     if constexpr (linkedlists::detail::hasEqual<myType>::value) {
         this->deleteFirstEqual(val);
     } else {

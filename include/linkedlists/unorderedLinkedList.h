@@ -552,7 +552,7 @@ inline void unorderedLinkedList<myType, Allocator>::insertLast(const typename ba
 }
 
 template <class myType, class Allocator>
-void unorderedLinkedList<myType, Allocator>::deleteNode(const typename base::comparedElement& val) {
+inline void unorderedLinkedList<myType, Allocator>::deleteNode(const typename base::comparedElement& val) {
     if constexpr (linkedlists::detail::hasEqual<myType>::value) {
         this->deleteFirstEqual(val);
     } else {

@@ -406,7 +406,7 @@ bool listCore<myType, Allocator>::searchEqual(const myType& val) const {
 }
 
 template <class myType, class Allocator>
-void listCore<myType, Allocator>::deleteFirstEqual(const myType& val) {
+inline void listCore<myType, Allocator>::deleteFirstEqual(const myType& val) {
     LINKEDLISTS_INVARIANTS(listCore, "deleteNode");
     const position found = findEqual(val);
     if (*found.link == nullptr) {
