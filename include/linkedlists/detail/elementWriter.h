@@ -27,12 +27,6 @@
 #include <cxxabi.h>
 #endif
 
-#if defined(__GNUC__)
-#define LINKEDLISTS_WRITER_NOINLINE __attribute__((noinline))
-#else
-#define LINKEDLISTS_WRITER_NOINLINE
-#endif
-
 namespace linkedlists::detail {
 
 template <class T>
@@ -136,7 +130,7 @@ protected:
 
     // What the loop's next insertion into a failed stream does: its sentry sets failbit (and
     // throws where os.exceptions() asks).
-    LINKEDLISTS_WRITER_NOINLINE bool tryOnceMore() {
+    LINKEDLISTS_OUT_OF_LINE bool tryOnceMore() {
         if (!tried_) {
             tried_ = true;
             const std::ostream::sentry next(os_);
@@ -177,7 +171,7 @@ public:
 
 private:
     // Out of line, so that the walk that calls write() stays small.
-    LINKEDLISTS_WRITER_NOINLINE bool writeSlowly(const T& val) {
+    LINKEDLISTS_OUT_OF_LINE bool writeSlowly(const T& val) {
         if (failed_) {
             return tryOnceMore();
         }
@@ -234,7 +228,7 @@ protected:
         : streamWriter(os), direct_(direct ? mode::candidate : mode::throughStream) {}
     ~bufferedWriter() {
         if (sentry_ != nullptr) {
-            sentry_->~sentry();
+            closeSentry();
         }
     }
 
@@ -277,7 +271,7 @@ protected:
 
     // A text longer than the buffer, after the buffer has been handed over: straight to the
     // stream buffer, then its blank.
-    LINKEDLISTS_WRITER_NOINLINE void writeLongText(const char* text, std::size_t length) {
+    LINKEDLISTS_OUT_OF_LINE void writeLongText(const char* text, std::size_t length) {
         if (put(text, length) == length) {
             put(" ", 1);
         } else {
@@ -304,7 +298,7 @@ protected:
 
     // The slow way's steps before an element that the buffer did not take: the first element, a
     // stream already failed, a full buffer.
-    LINKEDLISTS_WRITER_NOINLINE outcome makeRoom() {
+    LINKEDLISTS_OUT_OF_LINE outcome makeRoom() {
         if (failed_) {
             tryOnceMore();
             return outcome::stopped;
@@ -339,7 +333,7 @@ private:
     // finish() with characters pending. The final blank goes on its own. A failure before it
     // leaves the loop's last insertion to try; a failure at it leaves nothing. A short count tells
     // the two apart, but an exception from the stream buffer does not say how far it got.
-    LINKEDLISTS_WRITER_NOINLINE void finishPending(std::size_t pending) {
+    LINKEDLISTS_OUT_OF_LINE void finishPending(std::size_t pending) {
         if (put(buffer_, pending - 1) != pending - 1) {
             tryOnceMore();
             return;
@@ -352,7 +346,7 @@ private:
     // throw ios_base::failure; and when the stream buffer throws, badbit, and the exception
     // passed on only where os.exceptions() has badbit, as the stream's insertions do. Returns
     // how much was taken, nothing when it threw.
-    LINKEDLISTS_WRITER_NOINLINE std::size_t put(const char* text, std::size_t length) {
+    LINKEDLISTS_OUT_OF_LINE std::size_t put(const char* text, std::size_t length) {
         if (length == 0) {
             return 0;
         }
@@ -423,6 +417,10 @@ private:
 #endif
     }
 
+    // The sentry's end (a flush under unitbuf), out of line: every element type's printer and its
+    // exception path would hold a copy.
+    LINKEDLISTS_OUT_OF_LINE void closeSentry() noexcept { sentry_->~sentry(); }
+
     alignas(std::ostream::sentry) unsigned char sentryPlace_[sizeof(std::ostream::sentry)];
 };
 
@@ -459,7 +457,7 @@ public:
                 cursor_ = after;
                 return true;
             }
-            const outcome room = makeRoom();
+            const outcome room = direct_ == mode::throughStream ? outcome::alone : makeRoom();
             if (room == outcome::alone) {
                 return writeAlone(val);
             }
@@ -488,7 +486,7 @@ public:
             if (val == nullptr) {
                 return;
             }
-            const outcome room = makeRoom();
+            const outcome room = direct_ == mode::throughStream ? outcome::alone : makeRoom();
             if (room == outcome::stopped || (room == outcome::alone && !writeAlone(*val))) {
                 return;
             }
@@ -563,10 +561,14 @@ private:
     }
 
     // An element that even an empty buffer does not take, or any element in a stream state that
-    // the direct way does not suit: a long text straight to the stream buffer, anything else
-    // through the stream. False once nothing more can change the stream. Out of line, so that the
+    // the direct way does not suit (for which the callers ask nothing of makeRoom()): a long text
+    // straight to the stream buffer, anything else through the stream; after a failure, the one
+    // further attempt. False once nothing more can change the stream. Out of line, so that the
     // walk that calls write() stays small.
-    LINKEDLISTS_WRITER_NOINLINE bool writeAlone(const T& val) {
+    LINKEDLISTS_OUT_OF_LINE bool writeAlone(const T& val) {
+        if (failed_) {
+            return tryOnceMore();
+        }
         if constexpr (std::is_same_v<T, std::string>) {
             if (direct_ == mode::open) {
                 writeLongText(val.data(), val.size());
@@ -583,7 +585,5 @@ private:
 };
 
 }  // namespace linkedlists::detail
-
-#undef LINKEDLISTS_WRITER_NOINLINE
 
 #endif  // LINKEDLISTS_DETAIL_ELEMENTWRITER_H
