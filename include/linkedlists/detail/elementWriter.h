@@ -188,6 +188,10 @@ private:
     }
 };
 
+// The buffer is a plain array, reached through pointers: std::array's header would cost every
+// program that includes a list its compile time.
+// NOLINTBEGIN(cppcoreguidelines-pro-bounds-array-to-pointer-decay,cppcoreguidelines-pro-bounds-pointer-arithmetic)
+
 // The steps of the direct way that no element type changes: the sentry of the first insertion,
 // held for all of them, the buffer and its hand-over to the stream buffer, and what a failure
 // leaves. Written once for every type formatted directly, so that a program that prints several
@@ -223,7 +227,9 @@ protected:
     enum class mode : unsigned char { throughStream, candidate, open };
 
     // The sentry waits for the first element, as the loop's first insertion would: an empty list
-    // leaves the stream exactly as it was, bad or not.
+    // leaves the stream exactly as it was, bad or not. The buffer and the sentry's place are
+    // written before they are read.
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init)
     bufferedWriter(std::ostream& os, bool direct) noexcept
         : streamWriter(os), direct_(direct ? mode::candidate : mode::throughStream) {}
     ~bufferedWriter() {
@@ -423,6 +429,7 @@ private:
 
     alignas(std::ostream::sentry) unsigned char sentryPlace_[sizeof(std::ostream::sentry)];
 };
+// NOLINTEND(cppcoreguidelines-pro-bounds-array-to-pointer-decay,cppcoreguidelines-pro-bounds-pointer-arithmetic)
 
 // Writes elements, each followed by one blank, to `os`. For the types above, in a state where
 // the stream would format as to_chars does, the elements are formatted into a buffer that goes

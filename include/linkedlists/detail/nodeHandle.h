@@ -16,7 +16,9 @@ template <class myType, class Allocator>
 class listStorage;
 
 // An allocator or none, the few steps of std::optional that a handle takes, whose <optional>
-// would cost every user of the lists its compile time.
+// would cost every user of the lists its compile time. The allocator lives in a union, so that it
+// is made only when there is one; `held_` says whether it is.
+// NOLINTBEGIN(cppcoreguidelines-pro-type-union-access)
 template <class NodeAllocator>
 class heldAllocator {
 public:
@@ -51,6 +53,7 @@ private:
     };
     bool held_ = false;
 };
+// NOLINTEND(cppcoreguidelines-pro-type-union-access)
 
 // Move-only; empty when default-constructed or moved from. NodeAllocator is the list's rebound
 // allocator, which made the node and releases it.
