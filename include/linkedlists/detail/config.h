@@ -24,6 +24,16 @@
 #define LINKEDLISTS_RARELY(condition) static_cast<bool>(condition)
 #endif
 
+// A step kept out of line so that it is compiled once, not again in each of its callers: the rare
+// steps the many places that could inline them would each carry a copy of.
+#if defined(__GNUC__)
+#define LINKEDLISTS_OUT_OF_LINE __attribute__((noinline))
+#elif defined(_MSC_VER)
+#define LINKEDLISTS_OUT_OF_LINE __declspec(noinline)
+#else
+#define LINKEDLISTS_OUT_OF_LINE
+#endif
+
 // Whether run-time type information is on: the printers tell a user's facet from the standard's
 // by it, and a pmr list finds a nodePool behind its resource by it. Without it, both take the
 // general way.

@@ -8,15 +8,31 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <limits>
 #include <type_traits>
 
 namespace linkedlists::detail {
 
-// The most characters writeDecimal gives for a T: the digits of its largest magnitude and a sign.
+// The decimal digits of the largest value of the integer type T. Counted here rather than taken
+// from std::numeric_limits, whose <limits> would cost every user of the lists its compile time.
 template <class T>
-inline constexpr std::size_t decimalSize = std::numeric_limits<T>::digits10 + 1 +
-                                           (std::is_signed_v<T> ? 1 : 0);
+constexpr std::size_t digitsOfLargest() {
+    using Unsigned = std::make_unsigned_t<T>;
+    auto largest = static_cast<Unsigned>(-1);
+    if constexpr (std::is_signed_v<T>) {
+        largest /= 2;
+    }
+    std::size_t digits = 1;
+    for (; largest >= 10; largest /= 10) {
+        ++digits;
+    }
+    return digits;
+}
+
+// The most characters writeDecimal gives for a T: the digits of its largest magnitude and a sign.
+// (The magnitude of a signed type's least value, one more than the largest, has as many digits:
+// no power of two is a power of ten.)
+template <class T>
+inline constexpr std::size_t decimalSize = digitsOfLargest<T>() + (std::is_signed_v<T> ? 1 : 0);
 
 // What writeDecimal needs beyond the text it gives: it stores whole words, and the last one may
 // reach this far past the end of the text. Those characters are left unspecified.
@@ -127,7 +143,7 @@ inline char* writeDecimalByWords(char* out, std::uint32_t value) {
 }
 
 inline char* writeDecimalByWords(char* out, std::uint64_t value) {
-    if (value <= std::numeric_limits<std::uint32_t>::max()) {
+    if (value <= std::uint64_t{0xFFFF'FFFF}) {
         return writeDecimalByWords(out, static_cast<std::uint32_t>(value));  // cheaper division
     }
     constexpr std::uint64_t eightDigits = 100'000'000;

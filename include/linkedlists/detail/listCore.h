@@ -32,6 +32,14 @@
 
 namespace linkedlists::detail {
 
+// Writes why deleteNode removed nothing. Kept out of line and apart from the lists' templates: it is
+// the rare case, the stream code would otherwise keep a deletion from being inlined where it is
+// called, and one copy serves every list.
+LINKEDLISTS_COLD inline void reportNothingDeleted(bool listIsEmpty) {
+    std::cout << (listIsEmpty ? "Cannot delete from an empty list.\n"
+                              : "The item to be deleted is not in the list.\n");
+}
+
 template <class myType, class Allocator>
 class listCore : public listStorage<myType, Allocator> {
     using storage = listStorage<myType, Allocator>;
@@ -311,13 +319,6 @@ private:
 #else
         return 0;
 #endif
-    }
-
-    // Writes why deleteNode removed nothing. Kept out of line: it is the rare case, and the stream
-    // code would otherwise keep a deletion from being inlined where it is called.
-    LINKEDLISTS_COLD static void reportNothingDeleted(bool listIsEmpty) {
-        std::cout << (listIsEmpty ? "Cannot delete from an empty list.\n"
-                                  : "The item to be deleted is not in the list.\n");
     }
 };
 

@@ -38,6 +38,12 @@
 
 namespace linkedlists::detail {
 
+// What every list throws when it would grow past INT_MAX elements: one function for all of them.
+[[noreturn]] LINKEDLISTS_OUT_OF_LINE inline void throwListTooLong() {
+    LINKEDLISTS_THROW(std::length_error("linkedlists: a list cannot hold more than INT_MAX elements"),
+                      "length_error", "a list cannot hold more than INT_MAX elements");
+}
+
 // The run a list's loop that makes nodes one after another takes them from (see
 // listStorage::nodeRun): over a nodePool that NodeAllocator calls directly, blocks the pool lends;
 // otherwise none, each node coming from the allocator.
@@ -227,8 +233,15 @@ protected:
         LINKEDLISTS_SAFE_ITERATORS(iteratorsGoneIn(head));
         releaseChainOf(nodeAlloc(), head);
     }
-    // Over a nodePool the allocator calls directly, the blocks go back as one run (see freedRun).
     static void releaseChainOf(nodeAllocator& alloc, nodeType<myType>* head) noexcept {
+        if constexpr (std::is_trivially_destructible_v<myType>) {
+            releaseNodes(alloc, head);
+        } else if (head != nullptr) {
+            releaseDestroying(alloc, head);
+        }
+    }
+    // Over a nodePool the allocator calls directly, the blocks go back as one run (see freedRun).
+    static void releaseNodes(nodeAllocator& alloc, nodeType<myType>* head) noexcept {
         if constexpr (borrowsBlocks()) {
             if (poolCore* const pool = poolToBorrow(alloc); !poolReach::mayBeNull || pool != nullptr) {
                 freedRun<sizeof(nodeType<myType>), alignof(nodeType<myType>)> freed(pool);
@@ -247,6 +260,14 @@ protected:
             head = next;
         }
     }
+    // The walk that destroys each element, out of line: the destructors of both lists and of
+    // their base, and each scope and exception path of a program that ends a list, would
+    // otherwise each hold a copy of it. Where the nodes are only given back, the walk is a few
+    // instructions, and inlined it spares a call on each list destroyed.
+    LINKEDLISTS_OUT_OF_LINE static void releaseDestroying(nodeAllocator& alloc,
+                                                          nodeType<myType>* head) noexcept {
+        releaseNodes(alloc, head);
+    }
 
     // Throws std::length_error unless `more` elements fit beside the ones held.
     void checkRoom(size_type more) const {
@@ -254,10 +275,7 @@ protected:
             throwTooLong();
         }
     }
-    [[noreturn]] static void throwTooLong() {
-        LINKEDLISTS_THROW(std::length_error("linkedlists: a list cannot hold more than INT_MAX elements"),
-                          "length_error", "a list cannot hold more than INT_MAX elements");
-    }
+    [[noreturn]] static void throwTooLong() { throwListTooLong(); }
 
     // Gathers nodes into a detached chain, and releases them unless release() takes them first,
     // so that a chain being built cannot leak when a construction throws.

@@ -4,7 +4,7 @@
 #ifndef LINKEDLISTS_DETAIL_NODEHANDLE_H
 #define LINKEDLISTS_DETAIL_NODEHANDLE_H
 
-#include <optional>
+#include <new>
 #include <utility>
 
 #include <linkedlists/detail/chains.h>
@@ -14,6 +14,46 @@ namespace linkedlists::detail {
 
 template <class myType, class Allocator>
 class listStorage;
+
+// An allocator or none, the few steps of std::optional that a handle takes, whose <optional>
+// would cost every user of the lists its compile time. The allocator lives in a union, so that it
+// is made only when there is one; `held_` says whether it is.
+// NOLINTBEGIN(cppcoreguidelines-pro-type-union-access)
+template <class NodeAllocator>
+class heldAllocator {
+public:
+    heldAllocator() noexcept {}  // NOLINT(modernize-use-equals-default): the union holds nothing yet
+    heldAllocator(const heldAllocator&) = delete;
+    heldAllocator& operator=(const heldAllocator&) = delete;
+    heldAllocator(heldAllocator&&) = delete;
+    heldAllocator& operator=(heldAllocator&&) = delete;
+    ~heldAllocator() { reset(); }
+
+    // Holds an allocator made from `source`; if making it throws, holds none.
+    template <class Source>
+    void emplace(Source&& source) {
+        reset();
+        ::new (static_cast<void*>(&alloc_)) NodeAllocator(std::forward<Source>(source));
+        held_ = true;
+    }
+    void reset() noexcept {
+        if (held_) {
+            alloc_.~NodeAllocator();
+            held_ = false;
+        }
+    }
+    [[nodiscard]] bool has_value() const noexcept { return held_; }
+    explicit operator bool() const noexcept { return held_; }
+    NodeAllocator& operator*() noexcept { return alloc_; }
+    const NodeAllocator& operator*() const noexcept { return alloc_; }
+
+private:
+    union {
+        NodeAllocator alloc_;
+    };
+    bool held_ = false;
+};
+// NOLINTEND(cppcoreguidelines-pro-type-union-access)
 
 // Move-only; empty when default-constructed or moved from. NodeAllocator is the list's rebound
 // allocator, which made the node and releases it.
@@ -61,7 +101,7 @@ public:
     }
     void swap(nodeHandle& other) noexcept {
         std::swap(node_, other.node_);
-        std::optional<NodeAllocator> mine;
+        heldAllocator<NodeAllocator> mine;
         if (alloc_) {
             mine.emplace(std::move(*alloc_));
             alloc_.reset();
@@ -98,7 +138,7 @@ private:
     }
 
     nodeType<myType>* node_ = nullptr;
-    std::optional<NodeAllocator> alloc_;
+    heldAllocator<NodeAllocator> alloc_;
 };
 
 }  // namespace linkedlists::detail
