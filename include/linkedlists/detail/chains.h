@@ -423,22 +423,26 @@ void sortChainValues(chain<myType>& nodes, Less& less) {
             for (std::size_t low = 0; low < length; low += 2 * width) {
                 const std::size_t middle = low + width < length ? low + width : length;
                 const std::size_t high = low + 2 * width < length ? low + 2 * width : length;
-                std::size_t left = low;
-                std::size_t right = middle;
-                std::size_t out = low;
+                const myType* left = from + low;
+                const myType* const leftEnd = from + middle;
+                const myType* right = leftEnd;
+                const myType* const rightEnd = from + high;
+                myType* out = to + low;
                 // Copied as bytes: the buffer holds the values as raw storage, and a trivially
-                // copyable type need not be assignable.
-                const auto move = [&](std::size_t& index) {
-                    std::memcpy(static_cast<void*>(to + out++), from + index++, sizeof(myType));
-                };
-                while (left < middle && right < high) {
-                    move(less(from[right], from[left]) ? right : left);
+                // copyable type need not be assignable. Which run gives the next value is a
+                // select, not a branch: the comparisons of a sort are unpredictable.
+                while (left != leftEnd && right != rightEnd) {
+                    const bool takeRight = less(*right, *left);
+                    std::memcpy(static_cast<void*>(out++), takeRight ? right : left, sizeof(myType));
+                    right += takeRight ? 1 : 0;
+                    left += takeRight ? 0 : 1;
                 }
-                while (left < middle) {
-                    move(left);
+                // What is left of one run follows as it is.
+                for (; left != leftEnd; ++left) {
+                    std::memcpy(static_cast<void*>(out++), left, sizeof(myType));
                 }
-                while (right < high) {
-                    move(right);
+                for (; right != rightEnd; ++right) {
+                    std::memcpy(static_cast<void*>(out++), right, sizeof(myType));
                 }
             }
             std::swap(from, to);
