@@ -8,7 +8,6 @@
 #define LINKEDLISTS_DETAIL_CHAINS_H
 
 #include <cstddef>
-#include <cstring>
 #include <new>
 #include <type_traits>
 #include <utility>
@@ -415,7 +414,7 @@ void sortChainValues(chain<myType>& nodes, Less& less) {
         myType* to = room.values + length;
         std::size_t at = 0;
         for (const nodeType<myType>* node = nodes.head; node != nullptr; node = node->link) {
-            std::memcpy(static_cast<void*>(from + at++), std::addressof(node->info), sizeof(myType));
+            LINKEDLISTS_MEMCPY(static_cast<void*>(from + at++), std::addressof(node->info), sizeof(myType));
         }
         // Bottom-up and stable: runs of 1, 2, 4, ... merged pairwise, the left run's element first
         // on a tie.
@@ -429,7 +428,7 @@ void sortChainValues(chain<myType>& nodes, Less& less) {
                 // Copied as bytes: the buffer holds the values as raw storage, and a trivially
                 // copyable type need not be assignable.
                 const auto move = [&](std::size_t& index) {
-                    std::memcpy(static_cast<void*>(to + out++), from + index++, sizeof(myType));
+                    LINKEDLISTS_MEMCPY(static_cast<void*>(to + out++), from + index++, sizeof(myType));
                 };
                 while (left < middle && right < high) {
                     move(less(from[right], from[left]) ? right : left);
@@ -445,7 +444,7 @@ void sortChainValues(chain<myType>& nodes, Less& less) {
         }
         at = 0;
         for (nodeType<myType>* node = nodes.head; node != nullptr; node = node->link) {
-            std::memcpy(static_cast<void*>(std::addressof(node->info)), from + at++, sizeof(myType));
+            LINKEDLISTS_MEMCPY(static_cast<void*>(std::addressof(node->info)), from + at++, sizeof(myType));
         }
         // NOLINTEND(cppcoreguidelines-pro-bounds-pointer-arithmetic)
     } else {
