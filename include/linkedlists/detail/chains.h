@@ -8,7 +8,6 @@
 #define LINKEDLISTS_DETAIL_CHAINS_H
 
 #include <cstddef>
-#include <cstring>
 #include <new>
 #include <type_traits>
 #include <utility>
@@ -415,7 +414,7 @@ void sortChainValues(chain<myType>& nodes, Less& less) {
         myType* to = room.values + length;
         std::size_t at = 0;
         for (const nodeType<myType>* node = nodes.head; node != nullptr; node = node->link) {
-            std::memcpy(static_cast<void*>(from + at++), std::addressof(node->info), sizeof(myType));
+            LINKEDLISTS_MEMCPY(static_cast<void*>(from + at++), std::addressof(node->info), sizeof(myType));
         }
         // Bottom-up and stable: runs of 1, 2, 4, ... merged pairwise, the left run's element first
         // on a tie.
@@ -433,23 +432,23 @@ void sortChainValues(chain<myType>& nodes, Less& less) {
                 // select, not a branch: the comparisons of a sort are unpredictable.
                 while (left != leftEnd && right != rightEnd) {
                     const bool takeRight = less(*right, *left);
-                    std::memcpy(static_cast<void*>(out++), takeRight ? right : left, sizeof(myType));
+                    LINKEDLISTS_MEMCPY(static_cast<void*>(out++), takeRight ? right : left, sizeof(myType));
                     right += takeRight ? 1 : 0;
                     left += takeRight ? 0 : 1;
                 }
                 // What is left of one run follows as it is.
                 for (; left != leftEnd; ++left) {
-                    std::memcpy(static_cast<void*>(out++), left, sizeof(myType));
+                    LINKEDLISTS_MEMCPY(static_cast<void*>(out++), left, sizeof(myType));
                 }
                 for (; right != rightEnd; ++right) {
-                    std::memcpy(static_cast<void*>(out++), right, sizeof(myType));
+                    LINKEDLISTS_MEMCPY(static_cast<void*>(out++), right, sizeof(myType));
                 }
             }
             std::swap(from, to);
         }
         at = 0;
         for (nodeType<myType>* node = nodes.head; node != nullptr; node = node->link) {
-            std::memcpy(static_cast<void*>(std::addressof(node->info)), from + at++, sizeof(myType));
+            LINKEDLISTS_MEMCPY(static_cast<void*>(std::addressof(node->info)), from + at++, sizeof(myType));
         }
         // NOLINTEND(cppcoreguidelines-pro-bounds-pointer-arithmetic)
     } else {

@@ -34,6 +34,26 @@
 #define LINKEDLISTS_OUT_OF_LINE
 #endif
 
+// A step out of line that almost never runs (after a failure, say): compiled for size, so that the
+// code it would inline stays a call, and its callers lay out the other way as their straight path.
+#if defined(__GNUC__)
+#define LINKEDLISTS_COLD __attribute__((noinline, cold))
+#else
+#define LINKEDLISTS_COLD LINKEDLISTS_OUT_OF_LINE
+#endif
+
+// std::memcpy and std::memchr without <cstring>, whose declarations of the whole C string library
+// would cost every program that includes a list its compile time: the compilers' own built-ins,
+// which the calls become anyway.
+#if defined(__GNUC__)
+#define LINKEDLISTS_MEMCPY __builtin_memcpy
+#define LINKEDLISTS_MEMCHR __builtin_memchr
+#else
+#include <cstring>
+#define LINKEDLISTS_MEMCPY std::memcpy
+#define LINKEDLISTS_MEMCHR std::memchr
+#endif
+
 // Whether run-time type information is on: the printers tell a user's facet from the standard's
 // by it, and a pmr list finds a nodePool behind its resource by it. Without it, both take the
 // general way.

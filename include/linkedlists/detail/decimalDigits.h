@@ -7,8 +7,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <type_traits>
+
+#include <linkedlists/detail/config.h>
 
 namespace linkedlists::detail {
 
@@ -62,10 +63,10 @@ char* writeDecimalByPairs(char* out, Unsigned value) {
         const auto pair = static_cast<std::size_t>(value % 100) * 2;
         value /= 100;
         at -= 2;
-        std::memcpy(at, &digitPairs[pair], 2);
+        LINKEDLISTS_MEMCPY(at, &digitPairs[pair], 2);
     }
     if (value >= 10) {
-        std::memcpy(out, &digitPairs[static_cast<std::size_t>(value) * 2], 2);
+        LINKEDLISTS_MEMCPY(out, &digitPairs[static_cast<std::size_t>(value) * 2], 2);
     } else {
         *out = static_cast<char>('0' + value);
     }
@@ -99,7 +100,7 @@ inline char* writeUpToEightDigits(char* out, std::uint32_t value) {
     // makes zero come out as its last digit, "0", with no branch.
     const auto skipped = static_cast<unsigned>(__builtin_ctzll(digits | (1ULL << 56)) >> 3);
     const std::uint64_t text = (digits + zeroDigits) >> (skipped * 8);
-    std::memcpy(out, &text, sizeof text);
+    LINKEDLISTS_MEMCPY(out, &text, sizeof text);
     return out + (8 - skipped);
 }
 
@@ -113,14 +114,14 @@ inline char* writeUpToFourDigits(char* out, std::uint32_t value) {
     lanes = ((lanes - tens * 10) << 8) | tens;
     const auto skipped = static_cast<unsigned>(__builtin_ctz(lanes | (1U << 24)) >> 3);
     const std::uint32_t text = (lanes + static_cast<std::uint32_t>(zeroDigits)) >> (skipped * 8);
-    std::memcpy(out, &text, sizeof text);
+    LINKEDLISTS_MEMCPY(out, &text, sizeof text);
     return out + (4 - skipped);
 }
 
 // `value` < 10^8 as exactly eight digits.
 inline char* writeEightDigits(char* out, std::uint32_t value) {
     const std::uint64_t text = eightDigitValues(value) + zeroDigits;
-    std::memcpy(out, &text, sizeof text);
+    LINKEDLISTS_MEMCPY(out, &text, sizeof text);
     return out + 8;
 }
 
@@ -137,7 +138,7 @@ inline char* writeDecimalByWords(char* out, std::uint32_t value) {
     // single digit is the first of the eight that follow, which overwrite it.
     const std::uint32_t top = value / 100'000'000;
     const std::size_t single = top < 10 ? 1 : 0;
-    std::memcpy(out, &digitPairs[static_cast<std::size_t>(top) * 2 + single], 2);
+    LINKEDLISTS_MEMCPY(out, &digitPairs[static_cast<std::size_t>(top) * 2 + single], 2);
     out += 2 - single;
     return writeEightDigits(out, value % 100'000'000);
 }

@@ -5,7 +5,6 @@
 
 #include <charconv>
 #include <cstddef>
-#include <cstring>
 #include <ios>
 #include <new>
 #include <ostream>
@@ -63,6 +62,18 @@ inline bool streamTakesItemsAsTheyCome(const std::ostream& os) {
     return os.width() == 0 && (os.flags() & std::ios_base::unitbuf) == 0 && os.tie() == nullptr;
 }
 
+#if LINKEDLISTS_HAS_RTTI
+// classicNumberFacets for a locale other than the classic one: the facets looked up one by one.
+// Out of line and compiled for size, since the classic locale is the usual one.
+LINKEDLISTS_COLD inline bool standardNumberFacets(const std::locale& loc) {
+    const auto& put = std::use_facet<std::num_put<char>>(loc);
+    const auto& characters = std::use_facet<std::ctype<char>>(loc);
+    const auto& punctuation = std::use_facet<std::numpunct<char>>(loc);
+    return typeid(put) == typeid(std::num_put<char>) && typeid(characters) == typeid(std::ctype<char>) &&
+           punctuation.decimal_point() == '.' && punctuation.grouping().empty();
+}
+#endif
+
 // Whether the stream's locale writes numbers with the classic digits, point and no grouping, put
 // by the standard's own facets. Without run-time type information a facet of the user's cannot be
 // told apart, so every element goes through the stream. Once for every number type printed.
@@ -70,15 +81,8 @@ inline bool classicNumberFacets([[maybe_unused]] const std::ostream& os) {
 #if LINKEDLISTS_HAS_RTTI
     const std::locale loc = os.getloc();
     // The classic locale, the usual one, has those facets; equality is a comparison of pointers
-    // or names, where each look-up below is a dynamic_cast.
-    if (loc == std::locale::classic()) {
-        return true;
-    }
-    const auto& put = std::use_facet<std::num_put<char>>(loc);
-    const auto& characters = std::use_facet<std::ctype<char>>(loc);
-    const auto& punctuation = std::use_facet<std::numpunct<char>>(loc);
-    return typeid(put) == typeid(std::num_put<char>) && typeid(characters) == typeid(std::ctype<char>) &&
-           punctuation.decimal_point() == '.' && punctuation.grouping().empty();
+    // or names, where each look-up is a dynamic_cast.
+    return loc == std::locale::classic() || standardNumberFacets(loc);
 #else
     return false;
 #endif
@@ -130,7 +134,7 @@ protected:
 
     // What the loop's next insertion into a failed stream does: its sentry sets failbit (and
     // throws where os.exceptions() asks).
-    LINKEDLISTS_OUT_OF_LINE bool tryOnceMore() {
+    LINKEDLISTS_COLD bool tryOnceMore() {
         if (!tried_) {
             tried_ = true;
             const std::ostream::sentry next(os_);
@@ -277,7 +281,7 @@ protected:
 
     // A text longer than the buffer, after the buffer has been handed over: straight to the
     // stream buffer, then its blank.
-    LINKEDLISTS_OUT_OF_LINE void writeLongText(const char* text, std::size_t length) {
+    LINKEDLISTS_COLD void writeLongText(const char* text, std::size_t length) {
         if (put(text, length) == length) {
             put(" ", 1);
         } else {
@@ -410,7 +414,7 @@ private:
 
     // badbit, set as the stream sets it after catching what its buffer threw: without throwing
     // ios_base::failure in its place.
-    void markBadWithoutThrowing() {
+    LINKEDLISTS_COLD void markBadWithoutThrowing() {
         fail();
 #if LINKEDLISTS_HAS_EXCEPTIONS
         try {
@@ -513,7 +517,7 @@ private:
     char* writeInBuffer(char* cursor, const char* end, const T& val) {
         if constexpr (std::is_same_v<T, std::string>) {
             if (static_cast<std::ptrdiff_t>(val.size()) < end - cursor) {
-                std::memcpy(cursor, val.data(), val.size());
+                LINKEDLISTS_MEMCPY(cursor, val.data(), val.size());
                 cursor += val.size();
                 *cursor = ' ';
                 return cursor + 1;
@@ -560,7 +564,8 @@ private:
         // libc++'s to_chars tells kinds of NaN apart, as in -nan(ind) and nan(snan), where the
         // stream writes nan or -nan alone: what comes before the parenthesis, the only one
         // to_chars ever writes.
-        if (void* const open = std::memchr(cursor, '(', static_cast<std::size_t>(result.ptr - cursor))) {
+        if (void* const open =
+                LINKEDLISTS_MEMCHR(cursor, '(', static_cast<std::size_t>(result.ptr - cursor))) {
             return static_cast<char*>(open);
         }
 #endif

@@ -24,12 +24,6 @@
 #define LINKEDLISTS_INVARIANTS(List, operation) static_cast<void>(0)
 #endif
 
-#if defined(__GNUC__)
-#define LINKEDLISTS_COLD __attribute__((cold, noinline))
-#else
-#define LINKEDLISTS_COLD
-#endif
-
 namespace linkedlists::detail {
 
 // Writes why deleteNode removed nothing. Kept out of line and apart from the lists' templates: it is
@@ -459,7 +453,5 @@ void listCore<myType, Allocator>::checkInvariants([[maybe_unused]] const char* o
 }
 
 }  // namespace linkedlists::detail
-
-#undef LINKEDLISTS_COLD
 
 #endif  // LINKEDLISTS_DETAIL_LISTCORE_H
