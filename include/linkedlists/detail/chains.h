@@ -384,6 +384,31 @@ void sortChain(chain<myType>& nodes, Less& less) {
     nodes = carry;
 }
 
+// Merges the sorted runs [left, leftEnd) and [leftEnd, rightEnd) into `out`, stably: the left
+// run's value first on a tie. Copied as bytes: the runs are raw storage holding the values, and
+// a trivially copyable type need not be assignable. Which run gives the next value is a select,
+// not a branch, since a sort's comparisons are unpredictable.
+template <class myType, class Less>
+void mergeValueRuns(const myType* left, const myType* const leftEnd, const myType* const rightEnd,
+                    myType* out, Less& less) {
+    // NOLINTBEGIN(cppcoreguidelines-pro-bounds-pointer-arithmetic)
+    const myType* right = leftEnd;
+    while (left != leftEnd && right != rightEnd) {
+        const bool takeRight = less(*right, *left);
+        LINKEDLISTS_MEMCPY(static_cast<void*>(out++), takeRight ? right : left, sizeof(myType));
+        right += takeRight ? 1 : 0;
+        left += takeRight ? 0 : 1;
+    }
+    // What is left of one run follows as it is.
+    for (; left != leftEnd; ++left) {
+        LINKEDLISTS_MEMCPY(static_cast<void*>(out++), left, sizeof(myType));
+    }
+    for (; right != rightEnd; ++right) {
+        LINKEDLISTS_MEMCPY(static_cast<void*>(out++), right, sizeof(myType));
+    }
+    // NOLINTEND(cppcoreguidelines-pro-bounds-pointer-arithmetic)
+}
+
 // The same for elements small and trivially copyable (numbers, say): the values are copied into
 // one array, sorted there, and written back along the chain, which stays linked as it was.
 // Sorting contiguous values is several times faster than relinking nodes scattered in memory,
@@ -422,27 +447,7 @@ void sortChainValues(chain<myType>& nodes, Less& less) {
             for (std::size_t low = 0; low < length; low += 2 * width) {
                 const std::size_t middle = low + width < length ? low + width : length;
                 const std::size_t high = low + 2 * width < length ? low + 2 * width : length;
-                const myType* left = from + low;
-                const myType* const leftEnd = from + middle;
-                const myType* right = leftEnd;
-                const myType* const rightEnd = from + high;
-                myType* out = to + low;
-                // Copied as bytes: the buffer holds the values as raw storage, and a trivially
-                // copyable type need not be assignable. Which run gives the next value is a
-                // select, not a branch: the comparisons of a sort are unpredictable.
-                while (left != leftEnd && right != rightEnd) {
-                    const bool takeRight = less(*right, *left);
-                    LINKEDLISTS_MEMCPY(static_cast<void*>(out++), takeRight ? right : left, sizeof(myType));
-                    right += takeRight ? 1 : 0;
-                    left += takeRight ? 0 : 1;
-                }
-                // What is left of one run follows as it is.
-                for (; left != leftEnd; ++left) {
-                    LINKEDLISTS_MEMCPY(static_cast<void*>(out++), left, sizeof(myType));
-                }
-                for (; right != rightEnd; ++right) {
-                    LINKEDLISTS_MEMCPY(static_cast<void*>(out++), right, sizeof(myType));
-                }
+                mergeValueRuns(from + low, from + middle, from + high, to + low, less);
             }
             std::swap(from, to);
         }
