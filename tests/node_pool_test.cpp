@@ -571,6 +571,51 @@ TEST_F(overCountingUpstream, anElementThatAllocatesFromThePoolDuringARunGetsBloc
     EXPECT_EQ(blocksServedWithoutUpstream(pool, upstream, holdsABlock::bytes, 8), freeBlocks);
 }
 
+// An allocator-aware element: made with a pmr list's allocator, it takes a block of its node's
+// size from the list's resource, as a pmr string of some lengths does, and gives it back when it
+// goes.
+struct takesANodeSizedBlock {
+    using allocator_type = std::pmr::polymorphic_allocator<char>;
+    static constexpr std::size_t bytes = sizeof(nodeType<std::pair<void*, void*>>);
+
+    std::pmr::memory_resource* resource;
+    void* block;
+
+    explicit takesANodeSizedBlock(const allocator_type& alloc)
+        : resource(alloc.resource()), block(resource->allocate(bytes, 8)) {}
+    takesANodeSizedBlock(const takesANodeSizedBlock& /*other*/, const allocator_type& alloc)
+        : takesANodeSizedBlock(alloc) {}
+    takesANodeSizedBlock(const takesANodeSizedBlock& other) : takesANodeSizedBlock(other, other.resource) {}
+    takesANodeSizedBlock& operator=(const takesANodeSizedBlock&) = delete;
+    ~takesANodeSizedBlock() { resource->deallocate(block, bytes, 8); }
+};
+
+TEST_F(overCountingUpstream, copiesOfAPmrListWhoseElementsTakeNodeSizedBlocksReuseThePoolsBlocks) {
+    static_assert(sizeof(nodeType<takesANodeSizedBlock>) == takesANodeSizedBlock::bytes,
+                  "a node and its element's block share a size");
+    using list = linkedlists::pmr::unorderedLinkedList<takesANodeSizedBlock>;
+    list source(&pool);
+    for (int i = 0; i < 100; ++i) {
+        source.emplace_back();
+    }
+    EXPECT_EQ(source.begin()->resource, &pool) << "the element is made with the list's allocator";
+    // Copies made and gone: once the first round has grown the pool, every later one takes the
+    // blocks the one before gave back.
+    const auto round = [&] {
+        list copy(source, &pool);
+        copy.insert_after(copy.before_begin(), 10, *source.begin());
+        list assigned(&pool);
+        assigned = copy;
+        EXPECT_EQ(assigned.size(), 110u);
+    };
+    round();
+    const int chunks = upstream.allocations;
+    for (int i = 0; i < 20; ++i) {
+        round();
+    }
+    EXPECT_EQ(upstream.allocations, chunks) << "each copy takes the blocks the last one gave back";
+}
+
 // ---------------------------------------------------------------------------------------------
 // Equality of pools, and of the allocators over them: what decides whether a list may take
 // another's nodes.

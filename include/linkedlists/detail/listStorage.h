@@ -10,6 +10,7 @@
 #include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <new>
 #include <stdexcept>
 #include <type_traits>
@@ -57,7 +58,13 @@ struct runOf {
 };
 template <class NodeAllocator, class Node>
 struct runOf<NodeAllocator, Node, true> {
-    static constexpr bool borrows = poolCore::served(sizeof(Node), alignof(Node));
+    // Not for an element made with the list's allocator (a pmr string in a pmr list, say): its
+    // construction may ask the same pool for a block of the nodes' size while the run has every
+    // one of them, and the pool would take a new chunk each time, however many blocks it had
+    // free, growing with every copy of such a list.
+    static constexpr bool borrows =
+        poolCore::served(sizeof(Node), alignof(Node)) &&
+        !std::uses_allocator_v<std::remove_reference_t<decltype(std::declval<Node&>().info)>, NodeAllocator>;
     using type = std::conditional_t<borrows, blockRun<sizeof(Node), alignof(Node)>, noRun>;
 };
 
