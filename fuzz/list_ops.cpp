@@ -48,7 +48,11 @@
 // `os << element << ' '`, over the session's list or over a list of another element type made on
 // the spot. The pmr sessions put their lists over a resource that throws std::bad_alloc at the
 // allocation the input names, and over a pool whose upstream fails on the same count; after the
-// throw every list is as it was, and every block out of the resource is a node of a list. Where the
+// throw every list is as it was, and every block out of the resource is a node of a list. Two more
+// put the throwing elements over a pool from which each element also takes a block of its node's
+// size, so that the runs of nodes the lists borrow from the pool meet allocations of their own size
+// class and throws in their middle; no block may be handed out twice, and once the session is
+// over every block must be back in the pool (runOverSharedPool). Where the
 // standard library has no std::pmr, the sessions over a resource or a pool are left out (a session
 // makes lists from the default allocator, which poolAllocator has not).
 #include <algorithm>
@@ -243,14 +247,67 @@ std::string printedForm(const std::vector<T>& items) {
 
 // An element whose copy, ==, <, >= or << throws once an armed countdown runs out, and which
 // counts how many of it are alive.
+//
+// While blockSource names a pool, each one made meanwhile also holds a block of its own node's
+// size from that pool, taken before its copy may throw and given back when it goes, or when that
+// copy throws. A list over the same pool then meets, in the middle of a run of nodes it borrows
+// (a copy, a range, n elements), allocations and deallocations of the very size class the run
+// holds. Each block is stamped with the address of its holder in every word, so that a block the
+// pool hands out a second time while it is in use, as a node or as another element's, shows
+// (intact()).
 struct fragileFailure {};
 struct fragile {
     enum class part : std::uint8_t { copy, equal, less, greaterEqual, print, none };
     static inline part armed = part::none;
     static inline int countdown = 0;
     static inline long live = 0;
+    // The pool an element made now takes its block from, or null; empty while no session names one.
+    static inline std::function<linkedlists::nodePool*()> blockSource;
+
+    // The block of a node's size, or none while no pool is named.
+    class heldBlock {
+    public:
+        // Functions, not constants: only in their bodies is fragile complete.
+        static constexpr std::size_t bytes() { return sizeof(nodeType<fragile>); }
+        static constexpr std::size_t alignment() { return alignof(nodeType<fragile>); }
+
+        heldBlock() : pool_(blockSource ? blockSource() : nullptr) {
+            if (pool_ != nullptr) {
+                block_ = static_cast<const void**>(pool_->allocate(bytes(), alignment()));
+                std::fill_n(block_, words(), this);
+            }
+        }
+        ~heldBlock() {
+            if (pool_ != nullptr) {
+                if (!intact()) {
+                    std::fprintf(stderr, "a fragile element's pool block was handed out again while held\n");
+                    std::abort();
+                }
+                pool_->deallocate(block_, bytes(), alignment());
+            }
+        }
+        heldBlock(const heldBlock&) = delete;
+        heldBlock& operator=(const heldBlock&) = delete;
+        heldBlock(heldBlock&&) = delete;
+        heldBlock& operator=(heldBlock&&) = delete;
+
+        [[nodiscard]] bool intact() const {
+            if (pool_ == nullptr) {
+                return true;
+            }
+            const void** const end =
+                block_ + words();  // NOLINT(cppcoreguidelines-pro-bounds-pointer-arithmetic)
+            return std::all_of(block_, end, [this](const void* word) { return word == this; });
+        }
+
+    private:
+        static constexpr std::size_t words() { return bytes() / sizeof(void*); }
+        linkedlists::nodePool* pool_;
+        const void** block_ = nullptr;
+    };
 
     int v = 0;
+    heldBlock block;
 
     fragile() { ++live; }
     explicit fragile(int value) : v(value) { ++live; }
@@ -2020,6 +2077,15 @@ private:
             if (fragile::live != 2 * held) {
                 fail("elements", std::to_string(fragile::live - 2 * held) + " leaked or destroyed twice");
             }
+            // Where the elements hold pool blocks, none was handed out again while held.
+            const auto intact = [](const auto& elements) {
+                return std::all_of(elements.begin(), elements.end(),
+                                   [](const fragile& element) { return element.block.intact(); });
+            };
+            if (!intact(*lists_[0]) || !intact(*lists_[1]) || !intact(*aux_) || !intact(models_[0]) ||
+                !intact(models_[1]) || !intact(auxModel_)) {
+                fail("elements", "a pool block an element holds was handed out again");
+            }
         }
         // Every block out of the failing resource is a node of a list over it: nothing leaked.
         if constexpr (isPmr<List>) {
@@ -2808,6 +2874,65 @@ void runOverFailingResources(const std::uint8_t* data, std::size_t size) {
         std::abort();
     }
 }
+
+// Once every list and element over `pool` is gone, every block of the one size they took (a
+// multiple of 8, no pool has given out any other) must be back: the pool serves as many blocks
+// as its chunks hold, each once, before it asks its upstream for another chunk. A block lost
+// leaves it short, one on its free list twice or also in the rest of a chunk makes it serve more,
+// or the same block twice. The chunks grow as the pool says: firstChunkBlocks, then twice the
+// last, up to largestChunkBytes of blocks.
+void expectEveryBlockBack(linkedlists::nodePool& pool, const failingResource& upstream, std::size_t bytes,
+                          std::size_t alignment) {
+    using linkedlists::nodePool;
+    const long chunks = upstream.blocks();
+    const std::size_t most = std::max<std::size_t>(nodePool::largestChunkBytes / bytes, 1);
+    std::size_t held = 0;
+    for (std::size_t chunk = 0, blocks = 0; chunk < static_cast<std::size_t>(chunks); ++chunk) {
+        blocks = std::min(chunk == 0 ? nodePool::firstChunkBlocks : blocks * 2, most);
+        held += blocks;
+    }
+    std::vector<void*> served;
+    while (upstream.blocks() == chunks && served.size() <= held) {
+        served.push_back(pool.allocate(bytes, alignment));
+    }
+    if (upstream.blocks() != chunks) {
+        served.pop_back();  // the first block of the chunk asked for
+    }
+    std::sort(served.begin(), served.end());
+    const bool once = std::adjacent_find(served.begin(), served.end()) == served.end();
+    if (served.size() != held || !once) {
+        std::fprintf(stderr,
+                     "the pool's chunks hold %zu blocks of %zu bytes, and it served %s%zu before it asked "
+                     "for another chunk%s\n",
+                     held, bytes, served.size() > held ? "more than " : "", served.size(),
+                     once ? "" : ", some of them twice");
+        std::abort();
+    }
+}
+
+// A session of throwing elements that hold blocks of their node's size from the pool their lists
+// are over (see fragile), so that a run of nodes a list borrows meets allocations and
+// deallocations of its own size class, and a copy that throws in the middle of it once the pool
+// was used. Every list takes the pool, the copy constructor's too (it is the default resource
+// meanwhile). Besides what each session checks, no element's block may be handed out again while
+// it holds it, and every block must be back once the lists and the elements are gone.
+// Each run in which an element takes a block costs the pool a chunk (the run holds the whole size
+// class, so the element is served from a chunk of its own), so once the pool has taken
+// chunksForElements chunks the elements take no more, and an input's pool stays within about
+// half a MiB of them.
+template <class List>
+void runOverSharedPool(const char* kind, const std::uint8_t* data, std::size_t size) {
+    constexpr long chunksForElements = 8;
+    failingResource upstream;
+    linkedlists::nodePool pool(&upstream);
+    {
+        const defaultResource copiesTakeIt(&pool);
+        fragile::blockSource = [&]() { return upstream.blocks() < chunksForElements ? &pool : nullptr; };
+        session<List, fragile>(kind, &pool).run(byteReader(data, size));
+        fragile::blockSource = nullptr;
+    }
+    expectEveryBlockBack(pool, upstream, fragile::heldBlock::bytes(), fragile::heldBlock::alignment());
+}
 #endif  // LINKEDLISTS_HAS_PMR
 
 }  // namespace
@@ -2843,6 +2968,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         .run(byteReader(data, size));
 
     runOverFailingResources(data, size);
+    runOverSharedPool<linkedlists::pmr::unorderedLinkedList<fragile>>(
+        "insertion-order list of throwing elements over a pool they take their nodes' size from too", data,
+        size);
+    runOverSharedPool<linkedlists::pmr::orderedLinkedList<fragile>>(
+        "sorted list of throwing elements over a pool they take their nodes' size from too", data, size);
 #else
     static const bool told = [] {
         std::printf(
