@@ -10,7 +10,6 @@
 #include <climits>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <new>
 #include <stdexcept>
 #include <type_traits>
@@ -56,6 +55,14 @@ struct runOf {
     static constexpr bool borrows = false;
     using type = noRun;
 };
+// Whether a T is made with an allocator that Alloc converts to, as std::uses_allocator says of a
+// type with an allocator_type (its own trait would cost every program <memory>).
+template <class T, class Alloc, class = void>
+struct madeWithAllocator : std::false_type {};
+template <class T, class Alloc>
+struct madeWithAllocator<T, Alloc, std::void_t<typename T::allocator_type>>
+    : std::is_convertible<Alloc, typename T::allocator_type> {};
+
 template <class NodeAllocator, class Node>
 struct runOf<NodeAllocator, Node, true> {
     // Not for an element made with the list's allocator (a pmr string in a pmr list, say): its
@@ -64,7 +71,8 @@ struct runOf<NodeAllocator, Node, true> {
     // free, growing with every copy of such a list.
     static constexpr bool borrows =
         poolCore::served(sizeof(Node), alignof(Node)) &&
-        !std::uses_allocator_v<std::remove_reference_t<decltype(std::declval<Node&>().info)>, NodeAllocator>;
+        !madeWithAllocator<std::remove_reference_t<decltype(std::declval<Node&>().info)>,
+                           NodeAllocator>::value;
     using type = std::conditional_t<borrows, blockRun<sizeof(Node), alignof(Node)>, noRun>;
 };
 
