@@ -502,6 +502,17 @@ template <class L>
 inline constexpr bool isSorted =
     !std::is_same_v<L, unorderedLinkedList<typename L::value_type, typename L::allocator_type>>;
 
+// The node of the element at `taken` (an index below the list's size) as a handle: extract at
+// it from the sorted list, extract_after the element before it from the insertion-order list.
+template <class L>
+typename L::node_type extractAt(L& list, std::size_t taken) {
+    if constexpr (isSorted<L>) {
+        return list.extract(std::next(list.cbegin(), offset(taken)));
+    } else {
+        return list.extract_after(std::next(list.cbefore_begin(), offset(taken)));
+    }
+}
+
 // Whether a model stands in the order a sorted list of kind L keeps.
 template <class L, class T>
 bool inOrderFor(const std::vector<T>& model) {
@@ -1463,8 +1474,10 @@ private:
             using S = std::decay_t<decltype(source)>;
             handleType handle;
             std::size_t taken = 0;
+            bool byKey = false;
             if constexpr (isSorted<S>) {
-                if (how % 2 == 1) {
+                byKey = how % 2 == 1;
+                if (byKey) {
                     const T key = valueFrom<T>(bytes[2]);
                     const auto [at, found] = lookedUp(source, sourceModel, key);
                     taken = at;
@@ -1473,13 +1486,11 @@ private:
                         fail("extract(key)", found ? "missed an element equivalent to the key"
                                                    : "took an element not equivalent to the key");
                     }
-                } else if (!sourceModel.empty()) {
-                    taken = bytes[2] % sourceModel.size();
-                    handle = source.extract(std::next(source.cbegin(), offset(taken)));
                 }
-            } else if (!sourceModel.empty()) {
+            }
+            if (!byKey && !sourceModel.empty()) {
                 taken = bytes[2] % sourceModel.size();
-                handle = source.extract_after(std::next(source.cbefore_begin(), offset(taken)));
+                handle = extractAt(source, taken);
             }
             std::optional<T> original;  // the element as it was in the list
             std::optional<T> value;     // and as it goes on
@@ -2494,8 +2505,10 @@ private:
         std::vector<int>& sourceModel = models_[from];
         typename List::node_type handle;
         std::size_t taken = 0;
+        bool byKey = false;
         if constexpr (sorted) {
-            if (how % 2 == 1) {
+            byKey = how % 2 == 1;
+            if (byKey) {
                 const int key = valueFrom<int>(bytes[2]);
                 taken = static_cast<std::size_t>(std::find_if(sourceModel.begin(), sourceModel.end(),
                                                               [key](int x) { return !(x < key); }) -
@@ -2510,13 +2523,11 @@ private:
                     fail("extract(key)", found ? "missed an element equivalent to the key"
                                                : "took an element not equivalent to the key");
                 }
-            } else if (!sourceModel.empty()) {
-                taken = bytes[2] % sourceModel.size();
-                handle = source.extract(std::next(source.cbegin(), offset(taken)));
             }
-        } else if (!sourceModel.empty()) {
+        }
+        if (!byKey && !sourceModel.empty()) {
             taken = bytes[2] % sourceModel.size();
-            handle = source.extract_after(std::next(source.cbefore_begin(), offset(taken)));
+            handle = extractAt(source, taken);
         }
         int value = 0;
         const E* const element = handle.empty() ? nullptr : &handle.value();
