@@ -17,12 +17,14 @@ class listStorage;
 
 // An allocator or none, the few steps of std::optional that a handle takes, whose <optional>
 // would cost every user of the lists its compile time. The allocator lives in a union, so that it
-// is made only when there is one; `held_` says whether it is.
+// is made only when there is one; `held_` says whether it is. An empty one holds zeroed bytes:
+// g++ cannot tie a handle's node to `held_`, and would warn that releasing a node reads an
+// allocator that may be uninitialised.
 // NOLINTBEGIN(cppcoreguidelines-pro-type-union-access)
 template <class NodeAllocator>
 class heldAllocator {
 public:
-    heldAllocator() noexcept {}  // NOLINT(modernize-use-equals-default): the union holds nothing yet
+    heldAllocator() noexcept : bytes_{} {}
     heldAllocator(const heldAllocator&) = delete;
     heldAllocator& operator=(const heldAllocator&) = delete;
     heldAllocator(heldAllocator&&) = delete;
@@ -49,6 +51,7 @@ public:
 
 private:
     union {
+        unsigned char bytes_[sizeof(NodeAllocator)];
         NodeAllocator alloc_;
     };
     bool held_ = false;
