@@ -384,6 +384,51 @@ TYPED_TEST(container, aListOfIntMaxElementsRefusesMoreAndStaysAsItWas) {
     list.pretendLength(3);
 }
 
+// Each one-element insertion makes its node before it looks at the length: on a full list it must
+// release that node and its element, and leave the list as it was.
+template <class List>
+using fullListInsertions = std::vector<std::pair<const char*, void (*)(List&, const counted&)>>;
+
+template <class List>
+void expectEachRefusedOnAFullList(const fullListInsertions<List>& insertions) {
+    const counted val{5};
+    for (const auto& [name, insertion] : insertions) {
+        SCOPED_TRACE(name);
+        List list{1, 2};
+        const int before = counted::live;
+        list.pretendLength(INT_MAX);
+        EXPECT_THROW(insertion(list, val), std::length_error);
+        EXPECT_EQ(counted::live, before);
+        EXPECT_EQ(list.length(), INT_MAX);
+        list.pretendLength(2);
+        EXPECT_EQ(elementsOf(list), (std::vector<counted>{1, 2}));
+    }
+}
+
+TEST(containerFull, everyOneElementInsertionReleasesWhatItMadeAndThrows) {
+    if (LINKEDLISTS_HARDENING >= LINKEDLISTS_HARDENING_DEBUG) {
+        GTEST_SKIP() << "the length is set by hand, which breaks what debug mode checks";
+    }
+    using loose = lengthSetByHand<unorderedLinkedList<counted>>;
+    using sorted = lengthSetByHand<orderedLinkedList<counted>>;
+    expectEachRefusedOnAFullList<loose>({
+        {"insert", [](loose& l, const counted& v) { l.insert(v); }},
+        {"insertLast", [](loose& l, const counted& v) { l.insertLast(v); }},
+        {"push_back", [](loose& l, const counted& v) { l.push_back(v); }},
+        {"push_front", [](loose& l, const counted& v) { l.push_front(v); }},
+        {"emplace_back", [](loose& l, const counted& v) { l.emplace_back(v.value); }},
+        {"emplace_front", [](loose& l, const counted& v) { l.emplace_front(v.value); }},
+        {"insert_after", [](loose& l, const counted& v) { l.insert_after(l.cbegin(), v); }},
+        {"emplace_after", [](loose& l, const counted& v) { l.emplace_after(l.cbefore_begin(), v.value); }},
+    });
+    expectEachRefusedOnAFullList<sorted>({
+        {"insert", [](sorted& l, const counted& v) { l.insert(v); }},
+        {"emplace", [](sorted& l, const counted& v) { l.emplace(v.value); }},
+        {"insert(hint)", [](sorted& l, const counted& v) { l.insert(l.cbegin(), v); }},
+        {"emplace_hint", [](sorted& l, const counted& v) { l.emplace_hint(l.cend(), v.value); }},
+    });
+}
+
 // Nodes passed from another list count against the length as new ones do: a splice or a merge
 // that would pass INT_MAX throws before anything moves.
 TYPED_TEST(container, spliceAndMergeRefuseToPassIntMaxAndMoveNothing) {

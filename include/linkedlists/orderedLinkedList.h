@@ -531,8 +531,7 @@ template <class... Args>
 typename orderedLinkedList<myType, Compare, Allocator>::const_iterator
 orderedLinkedList<myType, Compare, Allocator>::emplace(Args&&... args) {
     LINKEDLISTS_INVARIANTS(orderedLinkedList, "emplace");
-    this->checkRoom(1);
-    node* const made = this->newNode(std::forward<Args>(args)...);
+    node* const made = this->newNodeForOneMore(std::forward<Args>(args)...);
     LINKEDLISTS_TRY { this->linkAfter(placeOf(made->info), made); }
     LINKEDLISTS_CATCH_ALL {
         this->freeNode(made);
@@ -761,8 +760,7 @@ typename orderedLinkedList<myType, Compare, Allocator>::const_iterator
 orderedLinkedList<myType, Compare, Allocator>::emplace_hint(const_iterator hint, Args&&... args) {
     LINKEDLISTS_INVARIANTS(orderedLinkedList, "emplace_hint");
     this->checkHint(hint, "emplace_hint");
-    this->checkRoom(1);
-    node* const made = this->newNode(std::forward<Args>(args)...);
+    node* const made = this->newNodeForOneMore(std::forward<Args>(args)...);
     LINKEDLISTS_TRY {
         this->linkAfter(rules::placeFrom(comp_, this->first, base::nodeOf(hint), made->info), made);
     }

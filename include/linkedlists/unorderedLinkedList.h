@@ -169,8 +169,7 @@ public:
     template <class... Args>
     myType& emplace_front(Args&&... args) {
         LINKEDLISTS_INVARIANTS(unorderedLinkedList, "emplace_front");
-        this->checkRoom(1);
-        node* const made = this->newNode(std::forward<Args>(args)...);
+        node* const made = this->newNodeForOneMore(std::forward<Args>(args)...);
         this->linkAfter(nullptr, made);
         return made->info;
     }
@@ -184,8 +183,7 @@ public:
     template <class... Args>
     myType& emplace_back(Args&&... args) {
         LINKEDLISTS_INVARIANTS(unorderedLinkedList, "emplace_back");
-        this->checkRoom(1);
-        node* const made = this->newNode(std::forward<Args>(args)...);
+        node* const made = this->newNodeForOneMore(std::forward<Args>(args)...);
         this->appendNode(made);
         return made->info;
     }
@@ -256,8 +254,7 @@ public:
     iterator emplace_after(const_iterator pos, Args&&... args) {
         LINKEDLISTS_INVARIANTS(unorderedLinkedList, "emplace_after");
         this->checkPosition(pos, "emplace_after");
-        this->checkRoom(1);
-        node* const made = this->newNode(std::forward<Args>(args)...);
+        node* const made = this->newNodeForOneMore(std::forward<Args>(args)...);
         this->linkAfter(base::nodeOf(pos), made);
         return this->positionOf(made);
     }
@@ -539,8 +536,7 @@ template <class myType, class Allocator>
 inline void unorderedLinkedList<myType, Allocator>::insert(const typename base::copiedElement& val) {
     if constexpr (std::is_copy_constructible_v<myType>) {
         LINKEDLISTS_INVARIANTS(unorderedLinkedList, "insert");
-        this->checkRoom(1);
-        this->appendNode(this->newNode(val));
+        this->appendNode(this->newNodeForOneMore(val));
     } else {
         linkedlists::detail::elementCannot("insert", linkedlists::detail::noCopyMessage);
     }

@@ -42,6 +42,21 @@
 #define LINKEDLISTS_COLD LINKEDLISTS_OUT_OF_LINE
 #endif
 
+// Tells the optimiser that `condition` holds, where the code's own invariants guarantee it but
+// no compiler can see them.
+#if defined(__GNUC__)
+#define LINKEDLISTS_ASSUME(condition)        \
+    do {                                     \
+        if (!static_cast<bool>(condition)) { \
+            __builtin_unreachable();         \
+        }                                    \
+    } while (false)
+#elif defined(_MSC_VER)
+#define LINKEDLISTS_ASSUME(condition) __assume(condition)
+#else
+#define LINKEDLISTS_ASSUME(condition) static_cast<void>(0)
+#endif
+
 // std::memcpy and std::memchr without <cstring>, whose declarations of the whole C string library
 // would cost every program that includes a list its compile time: the compilers' own built-ins,
 // which the calls become anyway.

@@ -163,6 +163,38 @@ protected:
     }
     template <class... Args>
     static nodeType<myType>* makeNode(nodeAllocator& alloc, Args&&... args);
+    // A node for one more element, made as newNode's, and only then the room for it checked: a
+    // loop of one-element insertions over a pool then reads which pool it uses before anything
+    // in the iteration can throw, and the compiler keeps that pool in a register for the whole
+    // loop. If the list is full, the node is released and std::length_error thrown.
+    template <class... Args>
+    LINKEDLISTS_ALWAYS_INLINE nodeType<myType>* newNodeForOneMore(Args&&... args) {
+        nodeType<myType>* const made = newNode(std::forward<Args>(args)...);
+        if (LINKEDLISTS_RARELY(count == INT_MAX)) {
+            // Released here, not in a function of its own: a call the compiler cannot see through
+            // would, for all it knows, change the allocator, and the pool would be read again.
+            destroyNode(nodeAlloc(), made);
+            throwTooLong();
+        }
+        return made;
+    }
+    // Room for one node. A list never assigns its node allocator (none that calls a pool
+    // propagates, and a pmr one is never assigned), so the pool such an allocator calls is the
+    // same after the call. Said to the compiler, that keeps a loop of appends from reading the
+    // pool's address again after each node, for fear that the rare call for a new chunk changed
+    // it: a load on every node's path to the free list, where the pool's own head is then at a
+    // fixed place in a register the loop never writes.
+    LINKEDLISTS_ALWAYS_INLINE static nodeType<myType>* allocateNode(nodeAllocator& alloc) {
+        if constexpr (directPool<nodeAllocator>::reached) {
+            // The pointer as the allocator holds it: a conversion to poolCore* would test it for null.
+            const auto pool = alloc.pool();
+            nodeType<myType>* const node = nodeTraits::allocate(alloc, 1);
+            LINKEDLISTS_ASSUME(alloc.pool() == pool);
+            return node;
+        } else {
+            return nodeTraits::allocate(alloc, 1);
+        }
+    }
     // Constructs a node in storage from nodeTraits::allocate. If the element's construction
     // throws, the storage is left as it was.
     template <class... Args>
@@ -517,7 +549,7 @@ protected:
 template <class myType, class Allocator>
 template <class... Args>
 inline nodeType<myType>* listStorage<myType, Allocator>::makeNode(nodeAllocator& alloc, Args&&... args) {
-    nodeType<myType>* const node = nodeTraits::allocate(alloc, 1);
+    nodeType<myType>* const node = allocateNode(alloc);
     LINKEDLISTS_TRY { constructNode(alloc, node, std::forward<Args>(args)...); }
     LINKEDLISTS_CATCH_ALL {
         nodeTraits::deallocate(alloc, node, 1);
