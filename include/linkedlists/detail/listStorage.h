@@ -170,7 +170,7 @@ protected:
     template <class... Args>
     LINKEDLISTS_ALWAYS_INLINE nodeType<myType>* newNodeForOneMore(Args&&... args) {
         nodeType<myType>* const made = newNode(std::forward<Args>(args)...);
-        if (LINKEDLISTS_RARELY(count == INT_MAX)) {
+        if (LINKEDLISTS_RARELY(!hasRoomFor(1))) {
             // Released here, not in a function of its own: a call the compiler cannot see through
             // would, for all it knows, change the allocator, and the pool would be read again.
             destroyNode(nodeAlloc(), made);
@@ -227,12 +227,12 @@ protected:
             void* const block = run.take();
             if constexpr (poolReach::mayBeNull) {
                 if (block == nullptr) {
-                    return nodeTraits::allocate(alloc, 1);
+                    return allocateNode(alloc);
                 }
             }
             return static_cast<nodeType<myType>*>(block);
         } else {
-            return nodeTraits::allocate(alloc, 1);
+            return allocateNode(alloc);
         }
     }
     // Gives back the node takeNode() returned last, with no element in it. Never throws.
@@ -316,9 +316,13 @@ protected:
         releaseNodes(alloc, head);
     }
 
+    // Whether `more` elements fit beside the ones held.
+    [[nodiscard]] bool hasRoomFor(size_type more) const noexcept {
+        return more <= static_cast<size_type>(INT_MAX) - static_cast<size_type>(count);
+    }
     // Throws std::length_error unless `more` elements fit beside the ones held.
     void checkRoom(size_type more) const {
-        if (more > static_cast<size_type>(INT_MAX) - static_cast<size_type>(count)) {
+        if (!hasRoomFor(more)) {
             throwTooLong();
         }
     }
