@@ -169,8 +169,9 @@ protected:
     // loop. If the list is full, the node is released and std::length_error thrown.
     template <class... Args>
     LINKEDLISTS_ALWAYS_INLINE nodeType<myType>* newNodeForOneMore(Args&&... args) {
+        const bool full = !hasRoomFor(1);  // read before the element's stores, which may alias it
         nodeType<myType>* const made = newNode(std::forward<Args>(args)...);
-        if (LINKEDLISTS_RARELY(!hasRoomFor(1))) {
+        if (LINKEDLISTS_RARELY(full)) {
             // Released here, not in a function of its own: a call the compiler cannot see through
             // would, for all it knows, change the allocator, and the pool would be read again.
             destroyNode(nodeAlloc(), made);

@@ -68,7 +68,9 @@ public:
         }
         const std::size_t size = blockSize(bytes, alignment);
         sizeClass& pool = classOf(size);
-        if (freeBlock* const block = pool.freeBlocks; block != nullptr) {
+        // A block given back is the straight path, as it is for a pool in use: without the hint
+        // clang lays a loop of appends out with a jump taken on every node.
+        if (freeBlock* const block = pool.freeBlocks; !LINKEDLISTS_RARELY(block == nullptr)) {
             pool.freeBlocks = block->next;
             return block;
         }
