@@ -57,6 +57,14 @@
 #define LINKEDLISTS_ASSUME(condition) static_cast<void>(0)
 #endif
 
+// `pointer`, which the compiler may take to be aligned to `alignment` (a void pointer where the
+// compiler has a built-in for it).
+#if defined(__GNUC__)
+#define LINKEDLISTS_ASSUME_ALIGNED(pointer, alignment) __builtin_assume_aligned((pointer), (alignment))
+#else
+#define LINKEDLISTS_ASSUME_ALIGNED(pointer, alignment) (pointer)
+#endif
+
 // std::memcpy and std::memchr without <cstring>, whose declarations of the whole C string library
 // would cost every program that includes a list its compile time: the compilers' own built-ins,
 // which the calls become anyway.

@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include <linkedlists/detail/chains.h>
+#include <linkedlists/detail/config.h>
 #include <linkedlists/detail/safeIterators.h>
 #include <linkedlists/detail/standardLibrary.h>
 #include <linkedlists/hardening.h>
@@ -36,7 +37,7 @@ public:
 
     listIterator() noexcept = default;
     // An iterator at `position`, or the end when it is null.
-    explicit listIterator(node* position) noexcept : at_(reinterpret_cast<std::uintptr_t>(position)) {}
+    explicit listIterator(node* position) noexcept : at_(bitsOf(position)) {}
     template <bool wasConst, std::enable_if_t<isConst && !wasConst, int> = 0>
     listIterator(listIterator<myType, wasConst> other) noexcept  // NOLINT(google-explicit-constructor)
         : at_(other.at_) {
@@ -90,12 +91,15 @@ public:
         // the next, and a walk took twice std::forward_list's time. (A call out of line keeps
         // them apart too, but then a loop's running total goes to memory on every step, in case
         // the call reads it.)
+        // Either way the result is a node or null, never tagged, which the compiler is told: in a
+        // walk from begin() the test then folds away, and the loop is std::forward_list's.
+        node* next = nullptr;
         if (LINKEDLISTS_RARELY((at_ & beforeBeginTag) != 0)) {
-            at_ = reinterpret_cast<std::uintptr_t>(
-                *reinterpret_cast<node* const volatile*>(at_ - beforeBeginTag));
+            next = *reinterpret_cast<node* const volatile*>(at_ - beforeBeginTag);
         } else {
-            at_ = reinterpret_cast<std::uintptr_t>(raw()->link);
+            next = raw()->link;
         }
+        at_ = bitsOf(next);
         return *this;
     }
     listIterator operator++(int) noexcept {
@@ -123,6 +127,13 @@ private:
         return it;
     }
     [[nodiscard]] bool isBeforeBegin() const noexcept { return (at_ & beforeBeginTag) != 0; }
+    // The one word of a node's address, or of null: aligned as a node is, so never tagged.
+    static std::uintptr_t bitsOf(node* position) noexcept {
+        const auto bits =
+            reinterpret_cast<std::uintptr_t>(LINKEDLISTS_ASSUME_ALIGNED(position, alignof(node)));
+        LINKEDLISTS_ASSUME((bits & beforeBeginTag) == 0);
+        return bits;
+    }
     // The node it stands on; null at the end and before the beginning.
     [[nodiscard]] node* here() const noexcept { return isBeforeBegin() ? nullptr : raw(); }
     [[nodiscard]] node* raw() const noexcept { return reinterpret_cast<node*>(at_); }
